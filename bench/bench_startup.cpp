@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     environment.insert("XDG_CONFIG_HOME", home.path() + "/.config");
     environment.insert("XDG_CACHE_HOME", home.path() + "/.cache");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("ZUNKOLVRA_REPORT_SHOWN", "1");
+    environment.insert("ZUNKOLVRA_REPORT", "1");
 
     // The first start lays out the user's data; the figure is of the starts after it.
     if (timeToShown(program, environment) < 0 || timeToShown(peer, environment) < 0) {

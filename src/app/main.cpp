@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <cstdio>
 #include <cstring>
 
@@ -35,6 +37,37 @@ int makeShortcut(int argc, char *argv[])
     std::fputs(QString(error).replace(u'\r', u'\n').append(u'\n').toLocal8Bit().constData(), stderr);
     return 1;
 }
+
+void report(const QByteArray &line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fflush(stdout);
+}
+
+// For the start-up benchmark and the newcomer's walk (ZUNKOLVRA_REPORT set): "shown" once the
+// event loop runs with the window shown, and "handled N" for the Nth press of the Pause key,
+// which nothing in the program uses. Input is handled in order, and held back while work
+// excludes it, so the line means that every key pressed before it has been dealt with.
+class Reporter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A key reaches its window first and then each widget in turn: count it at the window.
+        if (event->type() == QEvent::KeyPress && qobject_cast<QWindow *>(watched)) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Pause && !key->isAutoRepeat())
+                report(QByteArray("handled ").append(QByteArray::number(++m_pauses)).append('\n'));
+        }
+        return false;
+    }
+
+private:
+    int m_pauses = 0;
+};
 
 } // namespace
 
@@ -70,11 +103,9 @@ int main(int argc, char *argv[])
     if (!messages::dialogsInstalled())
         qFatal("The dialogs are not all installed");
     window.show();
-    // For the start-up benchmark: a line once the event loop runs with the window shown.
-    if (qEnvironmentVariableIsSet("ZUNKOLVRA_REPORT_SHOWN"))
-        QTimer::singleShot(0, [] {
-            std::fputs("shown\n", stdout);
-            std::fflush(stdout);
-        });
+    if (qEnvironmentVariableIsSet("ZUNKOLVRA_REPORT")) {
+        application.installEventFilter(new Reporter(&application));
+        QTimer::singleShot(0, [] { report("shown\n"); });
+    }
     return application.exec();
 }

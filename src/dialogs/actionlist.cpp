@@ -1,5 +1,6 @@
 #include "dialogs/actionlist.h"
 
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ ActionList::ActionList(QWidget *owner, Qt::ShortcutContext context)
     m_idle->setInterval(kIdleIntervalMs);
     connect(m_idle, &QTimer::timeout, this, &ActionList::updateAll);
     m_idle->start();
+    if (QCoreApplication *application = QGuiApplication::instance())
+        application->installEventFilter(this);
 }
 
 QAction *ActionList::add(const QString &name, const QString &caption, const QKeySequence &shortcut,
@@ -42,4 +45,14 @@ void ActionList::updateAll()
 {
     for (const auto &[action, enabled] : m_rules)
         action->setEnabled(enabled());
+}
+
+bool ActionList::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt offers a key to the focus widget (ShortcutOverride) before it looks it up among the
+    // shortcuts; the key then passes on to the parents, which need no second evaluation.
+    if (event->type() == QEvent::ShortcutOverride && watched == QGuiApplication::focusObject() &&
+        m_owner->isVisible())
+        updateAll();
+    return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A window's commands: actions carrying their name, caption, shortcut and hint, each with an
-// enabling rule. The rules are evaluated when the event loop is idle, and at once when the
-// window asks for it after a long operation.
+// enabling rule. The rules are evaluated when the event loop is idle, before a key is tried
+// as a shortcut (a Ctrl+C typed right after a selection finds its command enabled), and at once
+// when the window asks for it after a long operation.
 
 #include <QAction>
 #include <QHash>
@@ -25,6 +26,9 @@ public:
     QAction *action(const QString &name) const { return m_byName.value(name); }
     // Re-evaluates every enabling rule now.
     void updateAll();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *m_owner;

@@ -1,4 +1,5 @@
 #include "core/messages.h"
+#include "dialogs/actionlist.h"
 #include "dialogs/infform.h"
 #include "dialogs/shared.h"
 #include "dialogs/spform.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,6 +30,7 @@ private slots:
     void closingResetsTextAndFontSize();
     void longTextsWrapAndNeverPassTheScreen_data();
     void longTextsWrapAndNeverPassTheScreen();
+    void aShortcutFollowsItsRuleAtTheKeyPress();
 };
 
 void TestDialogs::heightFollowsTextAndCheckBoxWidthNever()
@@ -173,6 +176,30 @@ void TestDialogs::longTextsWrapAndNeverPassTheScreen()
     const QString folder = qEnvironmentVariable("ZUN_SKAERMBILLEDER");
     if (!folder.isEmpty())
         picture.save(folder + "/besked-" + QString(QTest::currentDataTag()).replace(u' ', u'-') + ".png");
+}
+
+// A user who selects and presses the shortcut at once is not made to wait for the idle
+// evaluation of the rules: the key is weighed against the rule as it stands.
+void TestDialogs::aShortcutFollowsItsRuleAtTheKeyPress()
+{
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    ActionList actions(&window);
+    bool allowed = false;
+    int runs = 0;
+    actions.add(
+        "aPrøv", "Prøv", QKeySequence("F6"), "", [&] { ++runs; }, [&] { return allowed; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    actions.updateAll();
+
+    allowed = true;
+    QTest::keyClick(field, Qt::Key_F6);
+    QCOMPARE(runs, 1);
+    allowed = false;
+    QTest::keyClick(field, Qt::Key_F6);
+    QCOMPARE(runs, 1);
 }
 
 QTEST_MAIN(TestDialogs)

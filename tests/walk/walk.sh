@@ -55,6 +55,18 @@ wait_until() {
     fail "$what"
 }
 
+# The program (ZUNKOLVRA_REPORT set) says "handled N" on its output once it has dealt with the
+# Nth press of Pause, a key it has no use for, and so with every key pressed before it. Waiting
+# for that line waits exactly as long as the program needs, on a fast machine or a busy one.
+pauses=0
+settle() {
+    pauses=$((pauses + 1))
+    xdotool key Pause
+    handled() { grep -qE "^handled $pauses"$'\r?$' "$home/program.log"; }
+    wait_until "programmet tog ikke imod tasterne (${1:-et trin})" handled
+}
+shown() { grep -qE '^shown'$'\r?$' "$home/program.log"; }
+
 focused_window_is() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
 shown_window_is() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
@@ -66,7 +78,7 @@ wait_for_question() {
         wait_until "$1" shown_window_is "$2"
         pause
         xdotool search --onlyvisible --name "^$2\$" windowfocus --sync >/dev/null 2>&1 || true
-        pause 0.5
+        settle "$1"
     else
         wait_until "$1" focused_window_is "$2"
     fi
@@ -77,14 +89,16 @@ program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 # Without a window manager nobody gives the focus back when a dialog closes: do it as one would.
 focus_main_window() {
     xdotool search --name '^zunKolvra: ' windowfocus --sync >/dev/null 2>&1 || fail "hovedvinduet kunne ikke få fokus"
-    pause 0.3
+    settle "hovedvinduet fik ikke fokus"
 }
 
-# Types a name into the focused tree (its type-ahead finds the entry) and presses Enter.
+# Types a name into the focused tree (its type-ahead finds the entry) and presses Enter. The
+# type-ahead adds keys typed within its interval to the name before: wait it out first.
 open_entry() {
+    sleep 0.5
     xdotool type --delay 50 "$1"
     xdotool key Return
-    pause
+    settle "mappen $1 blev ikke åbnet"
 }
 
 user="$(id -un)"
@@ -107,29 +121,29 @@ if $wine; then
     # Wine reads the keyboard's map once, at its start, and never sees the keys xdotool maps on the
     # fly for letters the map lacks: a Danish keyboard has æ, ø and å, as the program's users' have.
     setxkbmap dk || fail "det danske tastatur kunne ikke vælges"
-    wine "$program" >"$home/program.log" 2>&1 &
+    ZUNKOLVRA_REPORT=1 wine "$program" >"$home/program.log" 2>&1 &
 else
-    "$program" >"$home/program.log" 2>&1 &
+    ZUNKOLVRA_REPORT=1 "$program" >"$home/program.log" 2>&1 &
 fi
 pid=$!
 wait_until "hovedvinduet kom ikke frem" main_window_up
-pause 2
+wait_until "hovedvinduet blev ikke vist" shown
 focus_main_window
 
 # The explorer window, its file tree, and down to C:\Users\<user>\Documents\Kilde.
 xdotool key ctrl+s
-pause
+settle "stifinderen kom ikke frem"
 xdotool key alt+2
-pause 0.5
+settle "filtræet fik ikke fokus"
 for folder in Users "$user" Documents Kilde; do open_entry "$folder"; done
 
 # Copy æble.txt to the program's clipboard, go back one folder, into Mål, paste.
+sleep 0.5
 xdotool type --delay 50 "æ"
-pause 0.5
 xdotool key ctrl+c
-pause
+settle "æble.txt blev ikke kopieret til klipbordet"
 xdotool key alt+Left
-pause
+settle "mappen før Kilde blev ikke vist"
 open_entry "Mål"
 xdotool key ctrl+v
 wait_for_question "spørgsmålet om kopiering kom ikke" "Kopiering af elementer"
@@ -142,11 +156,10 @@ echo "Kopieret og sat ind: Mål/æble.txt"
 # Rename it in place: F2, the new name, Enter.
 focus_main_window
 xdotool key alt+2
-pause 0.5
+sleep 0.5
 xdotool type --delay 50 "æ"
-pause 0.5
 xdotool key F2
-pause
+settle "omdøbningen begyndte ikke"
 xdotool type --delay 50 "pære.txt"
 xdotool key Return
 renamed() { [ -f "$target_folder/pære.txt" ] && [ ! -e "$target_folder/æble.txt" ]; }
@@ -157,9 +170,9 @@ echo "Omdøbt: Mål/pære.txt"
 # Delete it to the recycle bin: Ctrl+D and yes to the question.
 focus_main_window
 xdotool key alt+2
-pause 0.5
+sleep 0.5
 xdotool type --delay 50 "p"
-pause 0.5
+settle "pære.txt blev ikke valgt"
 xdotool key ctrl+d
 wait_for_question "spørgsmålet om sletning kom ikke" "Sletning af elementer"
 xdotool key Return
@@ -174,19 +187,19 @@ echo "Slettet til papirkurven: pære.txt"
 # the cut goes with the rows, so the file is moved, not copied.
 focus_main_window
 xdotool key alt+2
-pause 0.5
+settle "filtræet fik ikke fokus"
 xdotool key alt+Left
-pause
+settle "mappen før Mål blev ikke vist"
 open_entry "Kilde"
+sleep 0.5
 xdotool type --delay 50 "æ"
-pause 0.5
 xdotool key ctrl+x
-pause
+settle "æble.txt blev ikke klippet"
 xdotool key ctrl+1
-pause 2
+settle "den anden stifinder kom ikke frem"
 focus_main_window
 xdotool key alt+2
-pause 0.5
+settle "filtræet fik ikke fokus"
 for folder in Users "$user" Documents "Mål"; do open_entry "$folder"; done
 xdotool key ctrl+v
 wait_for_question "spørgsmålet om flytning kom ikke" "Flytning af elementer"
