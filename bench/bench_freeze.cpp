@@ -19,6 +19,7 @@
 #include "gallery/galform.h"
 #include "structures/strukturcompo.h"
 #include "structures/strukturmodel.h"
+#include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
 #include "tools/textsearch/findform.h"
@@ -194,7 +195,8 @@ struct Bench
         main->show();
         main->makeNewStifinder();
         window = main->getWinform("Stifinder 1");
-        window->spmBox->setItemIndex(2); // paste and delete without the window's own question
+        child<RadioGroup>(window, "spmBox")
+            ->setItemIndex(2); // paste and delete without the window's own question
         settle(200);
     }
     TStrukturCompo *struktur() const { return window->metodeX->strukturY(); }
@@ -206,7 +208,7 @@ struct Bench
     }
     void select(const QString &text)
     {
-        StrukturView *tree = window->FilStruktur;
+        StrukturView *tree = child<StrukturView>(window, "FilStruktur");
         tree->deselectAll();
         for (StrukturNode *node : tree->allNodes()) {
             if (node->text == text)
@@ -282,12 +284,14 @@ int main(int argc, char *argv[])
     if (chosen("open")) {
         b.measure(
             "open", [&] { b.show("C:\\"); }, [&] { b.show("C:\\Stor"); },
-            [&] { return int(b.window->FilStruktur->allNodes().size()) >= treeFiles; });
+            [&] {
+                return int(child<StrukturView>(b.window, "FilStruktur")->allNodes().size()) >= treeFiles;
+            });
     }
     if (chosen("selectinvert")) {
         b.show("C:\\Stor");
         b.measure(
-            "selectinvert", [&] { b.window->FilStruktur->deselectAll(); },
+            "selectinvert", [&] { child<StrukturView>(b.window, "FilStruktur")->deselectAll(); },
             [&] {
                 b.trigger("selectAlleElementer");
                 settle(20);
@@ -296,7 +300,7 @@ int main(int argc, char *argv[])
                 b.trigger("inverterSelection");
                 settle(20);
             },
-            [&] { return b.window->FilStruktur->selectionCount() == treeFiles; });
+            [&] { return child<StrukturView>(b.window, "FilStruktur")->selectionCount() == treeFiles; });
     }
     if (chosen("copy")) {
         b.show("C:\\Stor");
@@ -400,7 +404,7 @@ int main(int argc, char *argv[])
         b.measure(
             "namesearch", [&] { b.show("C:\\Navne"); },
             [&] {
-                b.window->findTekstEdit->setText("rap");
+                child<QLineEdit>(b.window, "findTekstEdit")->setText("rap");
                 b.window->aSearchExecute();
                 settle(60000, [&] { return b.window->cursor().shape() != Qt::BusyCursor; });
                 settle(50);
@@ -530,7 +534,9 @@ int main(int argc, char *argv[])
                 b.trigger("hentStruktur");
                 settle(50);
             },
-            [&] { return int(b.window->MappeStruktur->allNodes().size()) >= folders; });
+            [&] {
+                return int(child<StrukturView>(b.window, "MappeStruktur")->allNodes().size()) >= folders;
+            });
     }
     b.main.reset();
     if (b.responder.unexpectedQuestions > 0) {

@@ -45,9 +45,10 @@ void report(const QByteArray &line)
 }
 
 // For the start-up benchmark and the newcomer's walk (ZUNKOLVRA_REPORT set): "shown" once the
-// event loop runs with the window shown, and "handled N" for the Nth press of the Pause key,
-// which nothing in the program uses. Input is handled in order, and held back while work
-// excludes it, so the line means that every key pressed before it has been dealt with.
+// event loop runs with the window shown, "ready" once the start's first-activation work is done,
+// and "handled N" for the Nth press of the Pause key, which nothing in the program uses. Input is handled in
+// order, and held back while work excludes it, so the line means that every key pressed before it has been
+// dealt with.
 class Reporter : public QObject
 {
 public:
@@ -106,6 +107,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("ZUNKOLVRA_REPORT")) {
         application.installEventFilter(new Reporter(&application));
         QTimer::singleShot(0, [] { report("shown\n"); });
+        QObject::connect(&window, &Tmainform::startupFinished, [] { report("ready\n"); });
     }
     return application.exec();
 }

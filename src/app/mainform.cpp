@@ -487,6 +487,7 @@ void Tmainform::FormActivate()
     }
     if (minimerCheck->isChecked())
         showMinimized();
+    emit startupFinished();
 }
 
 bool Tmainform::FormCloseQuery()

@@ -495,6 +495,11 @@ public:
     QLineEdit *EditSti = nullptr;
     QLabel *infobarPanels[3] = {};
 
+signals:
+    // The start has done its first-activation work (the first explorer window, the welcome
+    // page at a first start): the window takes the user's keys as the user sees it.
+    void startupFinished();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;

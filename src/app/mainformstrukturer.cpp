@@ -79,7 +79,7 @@ void Tmainform::makeMappeMenu(const QString &aItemS)
 void Tmainform::bygStruktur(Twinform *window, QStringList folders, bool punkt)
 {
     window->visStruktur(std::move(folders), punkt);
-    window->MappeStruktur->setFocus();
+    window->focusTree(StrukturNr::mapper);
 }
 
 void Tmainform::mMsOnClick(QAction *Sender)
@@ -180,7 +180,7 @@ void Tmainform::visMappe(const QString &folder)
     if (!window || !core::directoryExists(folder))
         return;
     window->visIFilStruktur(folder);
-    window->FilStruktur->setFocus();
+    window->focusTree(StrukturNr::filer);
 }
 
 void Tmainform::opretKalenderStruk(const QStringList &aList, const QString &aMappe)

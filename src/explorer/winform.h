@@ -251,7 +251,17 @@ public:
 
     ActionList *actions = nullptr;
 
-    // Controls other windows read or write.
+    // Gives the keyboard to the folder or the file tree.
+    void focusTree(StrukturNr tree);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The window's controls; tests reach them by their object names, as a user sees them.
     QFrame *topPanel = nullptr;
     ActivityIndicator *AktivitetBoks = nullptr;
     QToolButton *Tilbage = nullptr;
@@ -320,13 +330,6 @@ public:
     QMenu *drevMenu1 = nullptr;
     QMenu *drevMenu2 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
     StrukturNr m_activeTree = StrukturNr::mapper;
     ExplorerSettings m_settings;
 

@@ -97,6 +97,11 @@ void Twinform::visIFilStruktur(const QString &path, bool activate)
         mappeKontrol(struktur->makeStruktur2(path), true);
 }
 
+void Twinform::focusTree(StrukturNr tree)
+{
+    (tree == StrukturNr::filer ? FilStruktur : MappeStruktur)->setFocus();
+}
+
 void Twinform::visStruktur(QStringList folders, bool punkt)
 {
     TStrukturCompo *struktur = metodeX->strukturY();

@@ -12,6 +12,7 @@
 #include "fileops/metodecompo.h"
 #include "structures/strukturcompo.h"
 #include "structures/strukturmodel.h"
+#include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
 
@@ -62,8 +63,8 @@ struct Fixture
     QStringList tabs() const
     {
         QStringList result;
-        for (int i = 0; i < window->stibox->count(); ++i)
-            result << window->stibox->tabText(i);
+        for (int i = 0; i < child<QTabBar>(window, "stibox")->count(); ++i)
+            result << child<QTabBar>(window, "stibox")->tabText(i);
         return result;
     }
     void show(const QString &folder) const
@@ -73,7 +74,7 @@ struct Fixture
     }
     void select(Twinform *in, const QString &text) const
     {
-        StrukturView *tree = in->FilStruktur;
+        StrukturView *tree = child<StrukturView>(in, "FilStruktur");
         tree->deselectAll();
         for (StrukturNode *node : tree->allNodes()) {
             if (node->text == text)
@@ -129,7 +130,7 @@ void TestExplorerWindow::theTreesGetTheRoomAtAFirstStart()
     f.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.main));
     // The width the explorer window gets in a main window of the default size.
-    QSplitter *splitter = f.window->splitter;
+    QSplitter *splitter = child<QSplitter>(f.window, "splitter");
     splitter->setGeometry(QRect(splitter->pos(), QSize(915, splitter->height())));
     const QList<int> sizes = splitter->sizes();
     const int folderTree = sizes.at(0), fileTree = sizes.at(1), pages = sizes.at(2);
@@ -138,10 +139,11 @@ void TestExplorerWindow::theTreesGetTheRoomAtAFirstStart()
     QVERIFY2(fileTree >= pages, qPrintable(seen));
     QVERIFY2(folderTree >= 314, qPrintable(seen));
     // Every page still fits, the settings page a first start shows included.
-    for (int i = 0; i < f.window->winBog->count(); ++i) {
-        QWidget *page = f.window->winBog->widget(i);
+    for (int i = 0; i < child<QTabWidget>(f.window, "winBog")->count(); ++i) {
+        QWidget *page = child<QTabWidget>(f.window, "winBog")->widget(i);
         QVERIFY2(page->minimumSizeHint().width() <=
-                     f.window->winBog->width() - f.window->winBog->tabBar()->width(),
+                     child<QTabWidget>(f.window, "winBog")->width() -
+                         child<QTabWidget>(f.window, "winBog")->tabBar()->width(),
                  qPrintable(page->objectName() + ": " + seen));
     }
 }
@@ -167,9 +169,9 @@ void TestExplorerWindow::altClickClearsTheFolderSelectionWithAnyButtonButTheRigh
     Fixture f;
     f.struktur()->udfoldStruktur1("C:\\Data\\Foto", true);
     f.window->setActiveTree(StrukturNr::mapper);
-    QVERIFY(f.window->MappeStruktur->selectionCount() > 0);
+    QVERIFY(child<StrukturView>(f.window, "MappeStruktur")->selectionCount() > 0);
     QSignalSpy deselect(f.window->actions->action("deselectAll"), &QAction::triggered);
-    QWidget *viewport = f.window->MappeStruktur->viewport();
+    QWidget *viewport = child<StrukturView>(f.window, "MappeStruktur")->viewport();
     const QPointF where(5, viewport->height() - 5);
     QMouseEvent press(QEvent::MouseButtonPress, where, viewport->mapToGlobal(where), button, button, keys);
     QCoreApplication::sendEvent(viewport, &press);
@@ -187,12 +189,12 @@ void TestExplorerWindow::pathBarTabOfADeletedFolderShowsTheNearestFolderLeft()
     // Tree and bar agree on the folder shown, and the user is told why it is not the tab's.
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Data"));
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data"}));
-    QCOMPARE(f.window->stibox->currentIndex(), 1);
+    QCOMPARE(child<QTabBar>(f.window, "stibox")->currentIndex(), 1);
     QCOMPARE(f.main.EditSti->text(), QString("C:\\Data"));
     QCOMPARE(responder.texts(),
              QStringList{"\"C:\\Data\\Foto\\Ferie\" findes ikke længere.\rI stedet vises \"C:\\Data\"."});
     QStringList shown;
-    for (StrukturNode *node : f.window->FilStruktur->allNodes())
+    for (StrukturNode *node : child<StrukturView>(f.window, "FilStruktur")->allNodes())
         shown << node->text;
     QCOMPARE(shown, (QStringList{"a.txt", "b.txt"}));
 
@@ -212,19 +214,20 @@ void TestExplorerWindow::clipboardSizeGoesStaleWhenTheRowsChange()
     f.select(f.window, "a.txt");
     f.window->KopierElementer(false);
     Fixture::countSize(f.window);
-    const QString one = f.window->sizeLabel->text();
+    const QString one = child<QLabel>(f.window, "sizeLabel")->text();
     QVERIFY2(one.endsWith("Filer: 1"), qPrintable(one));
 
     // Another copy, from either window, makes every window's counted size stale.
     two->metodeX->RegisterElements("C:\\Data\\b.txt");
-    QCOMPARE(f.window->sizeLabel->text(), QString("Ukendt"));
-    QCOMPARE(two->sizeLabel->text(), QString("Ukendt"));
+    QCOMPARE(child<QLabel>(f.window, "sizeLabel")->text(), QString("Ukendt"));
+    QCOMPARE(child<QLabel>(two, "sizeLabel")->text(), QString("Ukendt"));
     Fixture::countSize(f.window);
-    QVERIFY2(f.window->sizeLabel->text().endsWith("Filer: 2"), qPrintable(f.window->sizeLabel->text()));
+    QVERIFY2(child<QLabel>(f.window, "sizeLabel")->text().endsWith("Filer: 2"),
+             qPrintable(child<QLabel>(f.window, "sizeLabel")->text()));
 
     f.window->actions->action("AnnullerKopiering")->trigger();
-    QCOMPARE(f.window->sizeLabel->text(), QString());
-    QCOMPARE(two->sizeLabel->text(), QString());
+    QCOMPARE(child<QLabel>(f.window, "sizeLabel")->text(), QString());
+    QCOMPARE(child<QLabel>(two, "sizeLabel")->text(), QString());
 }
 
 void TestExplorerWindow::pasteCopiesAndMovesAndDeleteClimbsToAFolderLeft()
@@ -241,7 +244,8 @@ void TestExplorerWindow::pasteCopiesAndMovesAndDeleteClimbsToAFolderLeft()
     // Copy two files into C:\Arkiv: asked first ("Spørg altid"), the clipboard emptied after.
     f.show("C:\\Data");
     f.select(f.window, "a.txt");
-    f.window->FilStruktur->setNodeSelected(f.window->FilStruktur->allNodes().back(), true);
+    child<StrukturView>(f.window, "FilStruktur")
+        ->setNodeSelected(child<StrukturView>(f.window, "FilStruktur")->allNodes().back(), true);
     f.window->KopierElementer(false);
     f.show("C:\\Arkiv");
     responder.answerJa();
@@ -256,7 +260,7 @@ void TestExplorerWindow::pasteCopiesAndMovesAndDeleteClimbsToAFolderLeft()
     QVERIFY(!f.window->actions->action("Paste")->isEnabled()); // nothing left to paste
 
     // Cut and paste on D:: copied there, then gone from C: and not in the recycle bin.
-    f.window->spmBox->setItemIndex(2);
+    child<RadioGroup>(f.window, "spmBox")->setItemIndex(2);
     f.show("C:\\Arkiv");
     f.select(f.window, "a.txt");
     f.window->KopierElementer(true);
@@ -320,7 +324,7 @@ void TestExplorerWindow::folderTreeRulesFollowTheNodeKind()
     f.window->metodeX->RegisterElements("C:\\Data\\a.txt");
     f.window->setActiveTree(StrukturNr::mapper);
     f.struktur()->udfoldStruktur1("C:\\Data", true);
-    QVERIFY(f.window->MappeStruktur->selectionCount() > 0);
+    QVERIFY(child<StrukturView>(f.window, "MappeStruktur")->selectionCount() > 0);
     for (const bool bloker : {false, true}) {
         f.window->setActionUpdates(bloker);
         f.window->funkNo = kind;
@@ -344,7 +348,7 @@ void TestExplorerWindow::aNewFolderStartsItsRenameAndTheRenameReachesTheDisk()
     f.window->actions->updateAll();
     f.window->actions->action("NyMappe")->trigger();
     QVERIFY(QFileInfo(f.drives.host("C:\\Arkiv\\Ny mappe")).isDir());
-    StrukturView *tree = f.window->FilStruktur;
+    StrukturView *tree = child<StrukturView>(f.window, "FilStruktur");
     StrukturNode *node = tree->selectedNode();
     QVERIFY(node);
     QCOMPARE(node->text, QString("Ny mappe"));
@@ -369,7 +373,7 @@ void TestExplorerWindow::dropsMoveWithinADriveAndCopyAcrossDrives()
     Fixture f;
     ScriptedResponder responder;
     f.main.show();
-    f.window->spmBox->setItemIndex(2); // "Spørg aldrig"
+    child<RadioGroup>(f.window, "spmBox")->setItemIndex(2); // "Spørg aldrig"
     QDir().mkpath(f.drives.host("D:\\Mål"));
     auto nodeCentre = [](StrukturView *tree, const QString &text) {
         for (StrukturNode *node : tree->allNodes()) {
@@ -384,14 +388,14 @@ void TestExplorerWindow::dropsMoveWithinADriveAndCopyAcrossDrives()
         f.show("C:\\Data");
         f.select(from, name);
         from->DrevSource = "C:\\";
-        std::unique_ptr<QMimeData> data(from->dragData(from->FilStruktur));
+        std::unique_ptr<QMimeData> data(from->dragData(child<StrukturView>(from, "FilStruktur")));
         f.window->setActiveTree(StrukturNr::mapper);
         f.struktur()->udfoldStruktur1(treeFolder, true);
         f.window->setActiveTree(StrukturNr::filer); // the drag started in the file tree
         QCoreApplication::processEvents();
-        const QPoint at = nodeCentre(f.window->MappeStruktur, target);
+        const QPoint at = nodeCentre(child<StrukturView>(f.window, "MappeStruktur"), target);
         QVERIFY(at.x() >= 0);
-        f.window->treeDrop(f.window->MappeStruktur, data.get(), at);
+        f.window->treeDrop(child<StrukturView>(f.window, "MappeStruktur"), data.get(), at);
     };
 
     // "Anvend Drag-Drop-kopiering" on (the default): a copy even within the drive.
@@ -400,7 +404,7 @@ void TestExplorerWindow::dropsMoveWithinADriveAndCopyAcrossDrives()
     QVERIFY(QFileInfo::exists(f.drives.host("C:\\Data\\a.txt")));
 
     // Off: within the drive a move, onto another drive a copy.
-    f.window->DragDropCheck->setChecked(false);
+    child<QCheckBox>(f.window, "DragDropCheck")->setChecked(false);
     dragFile(f.window, "b.txt", "C:\\Arkiv", "Arkiv");
     QVERIFY(QFileInfo::exists(f.drives.host("C:\\Arkiv\\b.txt")));
     QVERIFY(!QFileInfo::exists(f.drives.host("C:\\Data\\b.txt")));
@@ -415,19 +419,20 @@ void TestExplorerWindow::dropsMoveWithinADriveAndCopyAcrossDrives()
     two->setActiveTree(StrukturNr::filer);
     two->mappeKontrol(two->metodeX->strukturY()->makeStruktur2("C:\\Data"), true);
     f.select(two, "c.txt");
-    std::unique_ptr<QMimeData> data(two->dragData(two->FilStruktur));
+    std::unique_ptr<QMimeData> data(two->dragData(child<StrukturView>(two, "FilStruktur")));
     f.window->setActiveTree(StrukturNr::mapper);
     f.struktur()->udfoldStruktur1("C:\\Arkiv", true);
     QCoreApplication::processEvents();
-    f.window->treeDrop(f.window->MappeStruktur, data.get(), nodeCentre(f.window->MappeStruktur, "Arkiv"));
+    f.window->treeDrop(child<StrukturView>(f.window, "MappeStruktur"), data.get(),
+                       nodeCentre(child<StrukturView>(f.window, "MappeStruktur"), "Arkiv"));
     QVERIFY(QFileInfo::exists(f.drives.host("C:\\Arkiv\\c.txt")));
     QVERIFY(!QFileInfo::exists(f.drives.host("C:\\Data\\c.txt"))); // same drive, so moved
 
     // Onto empty space of the path bar: nothing is pasted, the elements stay on the clipboard.
     f.show("C:\\Data");
     f.select(f.window, "a.txt");
-    std::unique_ptr<QMimeData> last(f.window->dragData(f.window->FilStruktur));
-    f.window->pathBarDrop(last.get(), QPoint(f.window->stibox->width() + 50, 5));
+    std::unique_ptr<QMimeData> last(f.window->dragData(child<StrukturView>(f.window, "FilStruktur")));
+    f.window->pathBarDrop(last.get(), QPoint(child<QTabBar>(f.window, "stibox")->width() + 50, 5));
     QVERIFY(f.window->metodeX->klipbord()->elementAntal > 0);
     QVERIFY2(responder.shown.isEmpty(), qPrintable(responder.texts().join(" | ")));
 }
@@ -441,9 +446,9 @@ void TestExplorerWindow::renameByDialogKeepsTheExtension()
         f.drives.writeBytes(QString("C:\\Arkiv\\") + name, "x");
     auto renameFile = [&](const QString &name) {
         f.show("C:\\Arkiv");
-        for (StrukturNode *node : f.window->FilStruktur->allNodes()) {
+        for (StrukturNode *node : child<StrukturView>(f.window, "FilStruktur")->allNodes()) {
             if (node->text == name)
-                f.window->FilStruktur->selectNode(node); // as a click leaves it
+                child<StrukturView>(f.window, "FilStruktur")->selectNode(node); // as a click leaves it
         }
         f.window->funkNo = 1;
         f.window->actions->updateAll();
@@ -491,8 +496,8 @@ void TestExplorerWindow::newFilesFromTemplatesGetFreeNamesAndTheirRename()
     for (int i = 0; i < 2; ++i) {
         f.window->actions->updateAll();
         f.window->actions->action("Action3")->trigger(); // "Hjemmeside.html"
-        QVERIFY(f.window->FilStruktur->viewport()->findChild<QLineEdit *>());
-        f.window->FilStruktur->clearFocus();
+        QVERIFY(child<StrukturView>(f.window, "FilStruktur")->viewport()->findChild<QLineEdit *>());
+        child<StrukturView>(f.window, "FilStruktur")->clearFocus();
         QCoreApplication::processEvents();
     }
     QCOMPARE(QDir(f.drives.host("C:\\Arkiv")).entryList(QDir::Files, QDir::Name),
@@ -511,9 +516,9 @@ void TestExplorerWindow::egenskaberShowsThePageOfTheSelectedKind()
     for (const char *icon : {"txt", "ukendt"})
         f.drives.writeBytes(f.main.ikonDir + icon + "_ikon.ico", "ikon");
     f.show("C:\\Data");
-    for (StrukturNode *node : f.window->FilStruktur->allNodes()) {
+    for (StrukturNode *node : child<StrukturView>(f.window, "FilStruktur")->allNodes()) {
         if (node->text == "a.txt")
-            f.window->FilStruktur->selectNode(node);
+            child<StrukturView>(f.window, "FilStruktur")->selectNode(node);
     }
     f.window->funkNo = 1;
     f.window->actions->updateAll();
@@ -578,7 +583,8 @@ void TestExplorerWindow::noToolButtonCutsItsCaptionWithoutAnIconTheme()
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     // The pages on the right stay inside the main window.
-    const QPoint pagesRight = f.window->winBog->mapTo(&f.main, QPoint(f.window->winBog->width(), 0));
+    const QPoint pagesRight = child<QTabWidget>(f.window, "winBog")
+                                  ->mapTo(&f.main, QPoint(child<QTabWidget>(f.window, "winBog")->width(), 0));
     QVERIFY2(pagesRight.x() <= f.main.width(),
              qPrintable(QString("pages end at %1 of %2").arg(pagesRight.x()).arg(f.main.width())));
 }
@@ -592,7 +598,7 @@ void TestExplorerWindow::theKeyboardWorksTheTreesAsTheMouseDoes()
     f.main.show();
     QApplication::setActiveWindow(&f.main);
     f.show("C:\\Data");
-    StrukturView *files = f.window->FilStruktur;
+    StrukturView *files = child<StrukturView>(f.window, "FilStruktur");
     files->setFocus();
 
     // Typed letters move the current element, as a click would.
@@ -616,7 +622,7 @@ void TestExplorerWindow::theKeyboardWorksTheTreesAsTheMouseDoes()
 
     // Alt+1 and Alt+2 bring the focus to their tree also when it is the active one already.
     QCOMPARE(f.window->activeTree(), StrukturNr::filer);
-    f.window->AktiveStrukturEdit->setFocus();
-    QTest::keyClick(f.window->AktiveStrukturEdit, Qt::Key_2, Qt::AltModifier);
+    child<QLineEdit>(f.window, "AktiveStrukturEdit")->setFocus();
+    QTest::keyClick(child<QLineEdit>(f.window, "AktiveStrukturEdit"), Qt::Key_2, Qt::AltModifier);
     QVERIFY(files->hasFocus());
 }

@@ -12,6 +12,7 @@
 #include "gallery/bibpan.h"
 #include "gallery/galform.h"
 #include "structures/strukturcompo.h"
+#include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
 
@@ -103,7 +104,7 @@ void TestGallery::commandsReachTheExplorerWindow()
     main.editSettings().triedBefore = true;
     main.makeNewStifinder();
     Twinform *explorer = main.getWinform("Stifinder 1");
-    explorer->spmBox->setItemIndex(2); // delete without the explorer's own question
+    child<RadioGroup>(explorer, "spmBox")->setItemIndex(2); // delete without the explorer's own question
     TStrukturCompo *tree = explorer->metodeX->strukturY();
     explorer->setActiveTree(StrukturNr::filer);
     explorer->mappeKontrol(tree->makeStruktur2("C:\\Andet"), true);

@@ -14,6 +14,7 @@
 #include "structures/struktur.h"
 #include "structures/strukturcompo.h"
 #include "structures/strukturmodel.h"
+#include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
 #include "tools/mappestruktur/mappestrukturform.h"
@@ -130,7 +131,7 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
     entry->trigger();
     QCOMPARE(main.OnClickIndex, 2);
     QCOMPARE(main.OnClickCaption, QString("Mor & Far"));
-    const QStringList level = describe(window->MappeStruktur);
+    const QStringList level = describe(child<StrukturView>(window, "MappeStruktur"));
     QCOMPARE(level, (QStringList{"System (C:)|C:", "  Data|C:\\Data", "    Breve|C:\\Data\\Breve",
                                  "      2024|C:\\Data\\Breve\\2024", "  Musik|C:\\Musik",
                                  "    Jazz|C:\\Musik\\Jazz", "  Fotos|C:\\Fotos"}));
@@ -139,16 +140,16 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
 
     // F3 builds it again after the tree changed; the name is matched without regard to case.
     window->metodeX->strukturY()->makePreDrives();
-    QVERIFY(describe(window->MappeStruktur) != level);
+    QVERIFY(describe(child<StrukturView>(window, "MappeStruktur")) != level);
     main.OnClickCaption = "MOR & FAR";
     window->actions->action("aReloadStruktur")->trigger();
-    QCOMPARE(describe(window->MappeStruktur), level);
+    QCOMPARE(describe(child<StrukturView>(window, "MappeStruktur")), level);
     QCOMPARE(main.OnClickCaption, QString("Mor & Far"));
 
     // As a point structure: one node per folder, in the saved order.
     main.FremFormCheck->setItemIndex(1);
     window->actions->action("aReloadStruktur")->trigger();
-    QCOMPARE(describe(window->MappeStruktur),
+    QCOMPARE(describe(child<StrukturView>(window, "MappeStruktur")),
              (QStringList{"2024|C:\\Data\\Breve\\2024", "Jazz|C:\\Musik\\Jazz", "Data|C:\\Data",
                           "Fotos|C:\\Fotos"}));
     QVERIFY(responder.shown.isEmpty());
@@ -188,7 +189,8 @@ void TestMappestrukturMenu::f3AfterTheStructureWentSaysSo()
     ferie->trigger();
     QCOMPARE(main.explorerWindows().size(), 2);
     QCOMPARE(main.activeExplorer()->StifinderNavn, QString("Stifinder 2"));
-    QCOMPARE(describe(main.activeExplorer()->MappeStruktur).last(), QString("  Data|C:\\Data"));
+    QCOMPARE(describe(child<StrukturView>(main.activeExplorer(), "MappeStruktur")).last(),
+             QString("  Data|C:\\Data"));
     QCOMPARE(main.OnClickCaption, QString("Ferie"));
     QVERIFY(reloadEnabled(window));
 
@@ -225,7 +227,7 @@ void TestMappestrukturMenu::handWrittenAndOversizedStructureFiles()
 
     main.FremFormCheck->setItemIndex(0);
     main.PuMappeStruk->actions().at(names.indexOf("Skråstreg") + 2)->trigger();
-    QCOMPARE(describe(window->MappeStruktur),
+    QCOMPARE(describe(child<StrukturView>(window, "MappeStruktur")),
              (QStringList{"System (C:)|C:", "  Data|C:\\Data", "    Breve|C:\\Data\\Breve"}));
     QVERIFY(responder.texts().isEmpty());
 

@@ -9,6 +9,7 @@
 #include "fileops/metodecompo.h"
 #include "lists/reopenfiler.h"
 #include "structures/strukturcompo.h"
+#include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
 
@@ -55,13 +56,13 @@ struct Fixture
     QStringList tabs() const
     {
         QStringList result;
-        for (int i = 0; i < window->stibox->count(); ++i)
-            result << window->stibox->tabText(i);
+        for (int i = 0; i < child<QTabBar>(window, "stibox")->count(); ++i)
+            result << child<QTabBar>(window, "stibox")->tabText(i);
         return result;
     }
     StrukturNode *fileNode(const QString &text) const
     {
-        for (StrukturNode *node : window->FilStruktur->allNodes()) {
+        for (StrukturNode *node : child<StrukturView>(window, "FilStruktur")->allNodes()) {
             if (node->text == text)
                 return node;
         }
@@ -75,9 +76,9 @@ struct Fixture
     }
     void select(const QStringList &names) const
     {
-        window->FilStruktur->deselectAll();
+        child<StrukturView>(window, "FilStruktur")->deselectAll();
         for (const QString &name : names)
-            window->FilStruktur->setNodeSelected(fileNode(name), true);
+            child<StrukturView>(window, "FilStruktur")->setNodeSelected(fileNode(name), true);
     }
     bool enabled(const char *action) const
     {
@@ -131,10 +132,10 @@ void TestNavigation::pathBarTabsFollowThePath()
     Fixture f;
     f.window->mappeKontrol("C:\\Data\\Foto", true);
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data", "Foto"}));
-    QCOMPARE(f.window->stibox->currentIndex(), 2);
+    QCOMPARE(child<QTabBar>(f.window, "stibox")->currentIndex(), 2);
     QCOMPARE(f.main.EditSti->text(), QString("C:\\Data\\Foto"));
-    QCOMPARE(f.window->mappenavnFelt->text(), QString("Foto"));
-    QCOMPARE(f.window->AktuelleElementEdit->text(), QString("Mappe"));
+    QCOMPARE(child<QLineEdit>(f.window, "mappenavnFelt")->text(), QString("Foto"));
+    QCOMPARE(child<QLineEdit>(f.window, "AktuelleElementEdit")->text(), QString("Mappe"));
     f.window->stiboxChange(1);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Data"));
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data", "Foto"}));
@@ -143,10 +144,10 @@ void TestNavigation::pathBarTabsFollowThePath()
 
     f.window->mappeKontrol("C:\\Data\\Foto\\f.jpg", true);
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data", "Foto", "f.jpg"}));
-    QCOMPARE(f.window->AktuelleElementEdit->text(), QString("Fil"));
+    QCOMPARE(child<QLineEdit>(f.window, "AktuelleElementEdit")->text(), QString("Fil"));
     f.window->stiboxChange(0);
     f.window->stiboxChange(3);
-    QCOMPARE(f.window->FilStruktur->selectedNode(), f.fileNode("f.jpg"));
+    QCOMPARE(child<StrukturView>(f.window, "FilStruktur")->selectedNode(), f.fileNode("f.jpg"));
     QCOMPARE(f.struktur()->filnavn(), QString("C:\\Data\\Foto\\f.jpg"));
     QCOMPARE(f.window->getStien(0), QString("C:"));
 
@@ -156,7 +157,7 @@ void TestNavigation::pathBarTabsFollowThePath()
     QCOMPARE(f.window->getStien(1), QString("\\\\server\\share"));
     f.window->udskrivSti("C:\\Data\\");
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data"}));
-    QCOMPARE(f.window->stibox->currentIndex(), 1);
+    QCOMPARE(child<QTabBar>(f.window, "stibox")->currentIndex(), 1);
     QCOMPARE(f.window->getStien(1), QString("C:\\Data"));
 }
 
@@ -169,20 +170,20 @@ void TestNavigation::backAndForwardWrap()
     QVERIFY(!f.enabled("Frem"));
     f.show("C:\\Data\\Foto");
     f.show("C:\\Arkiv");
-    QCOMPARE(f.window->HistorieListe->count(), 3);
+    QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->count(), 3);
     QVERIFY(f.enabled("Tilbage") && f.enabled("Frem"));
-    f.window->HistorieListe->setCurrentRow(1);
+    child<QListWidget>(f.window, "HistorieListe")->setCurrentRow(1);
     f.window->fremExecute();
     f.window->fremExecute();
-    QCOMPARE(f.window->HistorieListe->currentRow(), 0);
+    QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->currentRow(), 0);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Data"));
     f.window->tilbageExecute();
-    QCOMPARE(f.window->HistorieListe->currentRow(), 2);
+    QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->currentRow(), 2);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Arkiv"));
     // A visited folder that vanished is skipped silently; the selection stays on it.
     QDir(f.drives.host("C:\\Data\\Foto")).removeRecursively();
     f.window->tilbageExecute();
-    QCOMPARE(f.window->HistorieListe->currentRow(), 1);
+    QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->currentRow(), 1);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Arkiv"));
 }
 
@@ -190,12 +191,13 @@ void TestNavigation::knownFolderInTheFolderTreeLeavesThePathField()
 {
     Fixture f;
     f.main.EditSti->setText("uændret");
-    f.window->mappeBox->setItemIndex(0);
+    child<RadioGroup>(f.window, "mappeBox")->setItemIndex(0);
     f.window->openMappeStruktur("C:\\Users\\Tester\\Pictures");
     QCOMPARE(f.main.EditSti->text(), QString("uændret"));
     QCOMPARE(f.window->activeTree(), StrukturNr::mapper);
-    QCOMPARE(f.window->MappeStruktur->allNodes().size(), std::size_t(4)); // C:, Users, Tester, Pictures
-    f.window->mappeBox->setItemIndex(1);
+    QCOMPARE(child<StrukturView>(f.window, "MappeStruktur")->allNodes().size(),
+             std::size_t(4)); // C:, Users, Tester, Pictures
+    child<RadioGroup>(f.window, "mappeBox")->setItemIndex(1);
     f.window->openMappeStruktur("C:\\Users\\Tester\\Pictures");
     QCOMPARE(f.main.EditSti->text(), QString("C:\\Users\\Tester\\Pictures"));
     ScriptedResponder responder;
@@ -210,16 +212,21 @@ void TestNavigation::contextMenusByTreeAndKind()
     Fixture f;
     f.struktur()->udfoldStruktur1("C:\\Data", true);
     f.window->setActiveTree(StrukturNr::mapper);
-    QCOMPARE(f.window->contextMenuFor(f.window->MappeStruktur), f.window->PUdirbox);
-    f.window->MappeStruktur->selectNode(f.window->MappeStruktur->firstNode());
-    QCOMPARE(f.window->contextMenuFor(f.window->MappeStruktur), f.window->PUdirboxDrev);
-    QCOMPARE(f.window->contextMenuFor(f.window->FilStruktur), nullptr);
+    QCOMPARE(f.window->contextMenuFor(child<StrukturView>(f.window, "MappeStruktur")),
+             child<QMenu>(f.window, "PUdirbox"));
+    child<StrukturView>(f.window, "MappeStruktur")
+        ->selectNode(child<StrukturView>(f.window, "MappeStruktur")->firstNode());
+    QCOMPARE(f.window->contextMenuFor(child<StrukturView>(f.window, "MappeStruktur")),
+             child<QMenu>(f.window, "PUdirboxDrev"));
+    QCOMPARE(f.window->contextMenuFor(child<StrukturView>(f.window, "FilStruktur")), nullptr);
     f.show("C:\\Data");
-    QCOMPARE(f.window->contextMenuFor(f.window->MappeStruktur), nullptr); // the file tree is active
-    f.window->FilStruktur->selectNode(f.fileNode("a.txt"));
-    QCOMPARE(f.window->contextMenuFor(f.window->FilStruktur), f.window->PUfilbox);
+    QCOMPARE(f.window->contextMenuFor(child<StrukturView>(f.window, "MappeStruktur")),
+             nullptr); // the file tree is active
+    child<StrukturView>(f.window, "FilStruktur")->selectNode(f.fileNode("a.txt"));
+    QCOMPARE(f.window->contextMenuFor(child<StrukturView>(f.window, "FilStruktur")),
+             child<QMenu>(f.window, "PUfilbox"));
     QStringList items;
-    for (QAction *item : f.window->PUdirboxDrev->actions())
+    for (QAction *item : child<QMenu>(f.window, "PUdirboxDrev")->actions())
         items << (item->isSeparator() ? QString("-") : item->text());
     QCOMPARE(items, (QStringList{"Sæt ind", "Mappe", "-", "Egenskaber"}));
 }
@@ -231,7 +238,8 @@ void TestNavigation::selectionCommandsEnabling()
     QVERIFY(f.enabled("selectAlleElementer"));
     QVERIFY(!f.enabled("deselectElementer"));
     f.window->actions->action("selectAlleElementer")->trigger();
-    QCOMPARE(f.window->FilStruktur->selectedNodes().size(), f.window->FilStruktur->allNodes().size());
+    QCOMPARE(child<StrukturView>(f.window, "FilStruktur")->selectedNodes().size(),
+             child<StrukturView>(f.window, "FilStruktur")->allNodes().size());
     QVERIFY(!f.enabled("selectAlleElementer"));
     QVERIFY(f.enabled("deselectElementer"));
     QVERIFY(f.enabled("inverterSelection"));
@@ -241,11 +249,11 @@ void TestNavigation::selectionCommandsEnabling()
     f.window->setActiveTree(StrukturNr::ingen); // neither: the states stay
     QVERIFY(!f.enabled("selectAlleElementer"));
 
-    f.window->udfoldCheck->setChecked(true);
+    child<QCheckBox>(f.window, "udfoldCheck")->setChecked(true);
     f.window->setMarkerButton();
-    QVERIFY(f.window->aSelectButton->isHidden());
+    QVERIFY(child<QToolButton>(f.window, "aSelectButton")->isHidden());
     QCOMPARE(f.window->actions->action("inverterSelection")->text(), QString());
-    f.window->udfoldCheck->setChecked(false);
+    child<QCheckBox>(f.window, "udfoldCheck")->setChecked(false);
     f.window->setMarkerButton();
     QCOMPARE(f.window->actions->action("deselectElementer")->text(), QString("Fjern alle markeringer"));
 }
@@ -259,8 +267,8 @@ void TestNavigation::copyingTwiceOrInAnotherCaseLeavesOneRow()
     f.window->KopierElementer(false);
     f.window->metodeX->RegisterElements("c:\\DATA\\A.TXT");
     QCOMPARE(paths(*f.klipbord()->Filliste), QStringList{"C:\\Data\\a.txt"});
-    QCOMPARE(f.window->winBog->currentIndex(), 5); // "Gå til indstillinger"
-    QCOMPARE(f.window->EditFil->text(), QString("1"));
+    QCOMPARE(child<QTabWidget>(f.window, "winBog")->currentIndex(), 5); // "Gå til indstillinger"
+    QCOMPARE(child<QLineEdit>(f.window, "EditFil")->text(), QString("1"));
 }
 
 void TestNavigation::moveFlagIsPerWindow()
@@ -318,7 +326,7 @@ void TestNavigation::anAmpersandInAFolderNameIsNoShortcutMarker()
     f.show("C:\\Mor & Far");
     QCOMPARE(f.tabs().last(), QString("Mor && Far")); // drawn as "Mor & Far"
     // The tab still leads to the folder.
-    QCOMPARE(f.window->getStien(f.window->stibox->count() - 1), QString("C:\\Mor & Far"));
+    QCOMPARE(f.window->getStien(child<QTabBar>(f.window, "stibox")->count() - 1), QString("C:\\Mor & Far"));
 }
 
 void TestNavigation::pasteLoadDropsVanishedRowsAndSkipsTheDestination()
@@ -358,7 +366,7 @@ void TestNavigation::folderPastedIntoItselfGivesBothMessages()
             "Der er ingen gyldige elementer i Klipbordet.\rIndsæt elementer og prøv igen."}));
     responder.clear();
     f.window->setActiveTree(StrukturNr::mapper);
-    f.window->MappeStruktur->deselectAll();
+    child<StrukturView>(f.window, "MappeStruktur")->deselectAll();
     QVERIFY(!f.window->loadListerne(f.window->activeTree(), destination, folders, files));
     QCOMPARE(responder.texts(),
              QStringList{"Der mangler en destination for \"Sæt-ind\" funktionen.\rVælg mappen, "
@@ -373,7 +381,7 @@ void TestNavigation::confirmedPasteClearsOnlyTickedRows()
     f.klipbord()->Filliste->setChecked(1, false);
     f.window->lukKlipbordKontrol(false);
     QCOMPARE(f.klipbord()->Filliste->count(), 2);
-    f.window->rydCheck->setChecked(true);
+    child<QCheckBox>(f.window, "rydCheck")->setChecked(true);
     f.window->lukKlipbordKontrol(true);
     QCOMPARE(paths(*f.klipbord()->Filliste), QStringList{"C:\\Data\\b.txt"});
 }
@@ -465,7 +473,7 @@ void TestNavigation::cancelCommandsAndTransferRule()
     QVERIFY(f.enabled("AnnullerKopiering"));
     QVERIFY(!f.enabled("KlipbordsdataTransfer")); // one window, "Aktiver" off
     f.main.makeNewStifinder();
-    f.window->KDTcheck->setChecked(true);
+    child<QCheckBox>(f.window, "KDTcheck")->setChecked(true);
     QVERIFY(f.enabled("KlipbordsdataTransfer"));
     f.main.processCount = 1;
     QVERIFY(!f.enabled("KlipbordsdataTransfer"));
@@ -473,7 +481,7 @@ void TestNavigation::cancelCommandsAndTransferRule()
     QVERIFY(f.enabled("KlipbordsdataTransfer"));
     f.window->actions->action("KlipbordsdataTransfer")->trigger();
     QCOMPARE(f.main.getWinform("Stifinder 2")->metodeX->klipbord()->Filliste->count(), 1);
-    QVERIFY(!f.window->KDTcheck->isChecked());
+    QVERIFY(!child<QCheckBox>(f.window, "KDTcheck")->isChecked());
     f.window->actions->action("aAnnullerFiler")->trigger();
     QCOMPARE(f.klipbord()->Filliste->count(), 0);
     QCOMPARE(f.klipbord()->Mappeliste->count(), 1);
@@ -489,7 +497,8 @@ void TestNavigation::savingTheTreeDisablesItsButtonsUntilTheSelectionChanges()
     QVERIFY(
         QFile::exists(f.drives.host("C:\\zunKolvra\\Tester\\Egenskaber\\GemHentStruktur Stifinder 1.txt")));
     QVERIFY(!f.window->actions->action("hentStruktur")->isEnabled());
-    f.window->MappeStruktur->selectNode(f.window->MappeStruktur->firstNode());
+    child<StrukturView>(f.window, "MappeStruktur")
+        ->selectNode(child<StrukturView>(f.window, "MappeStruktur")->firstNode());
     QVERIFY(f.window->actions->action("hentStruktur")->isEnabled());
 }
 
@@ -498,19 +507,22 @@ void TestNavigation::inPlaceRenameRenamesOnDisk()
     Fixture f;
     f.show("C:\\Data");
     StrukturNode *file = f.fileNode("a.txt");
-    f.window->FilStruktur->selectNode(file);
-    StrukturModel *model = f.window->FilStruktur->strukturModel();
+    child<StrukturView>(f.window, "FilStruktur")->selectNode(file);
+    StrukturModel *model = child<StrukturView>(f.window, "FilStruktur")->strukturModel();
     QVERIFY(model->setData(model->indexOf(file), "omdøbt.txt", Qt::EditRole));
     QCOMPARE(file->text, QString("omdøbt.txt"));
     QVERIFY(QFile::exists(f.drives.host("C:\\Data\\omdøbt.txt")));
 
     f.struktur()->udfoldStruktur1("C:\\Data\\Foto", true);
     f.window->setActiveTree(StrukturNr::mapper);
-    StrukturNode *folder = f.window->MappeStruktur->selectedNode();
-    QVERIFY(f.window->MappeStruktur->strukturModel()->setData(
-        f.window->MappeStruktur->strukturModel()->indexOf(folder), "Billeder", Qt::EditRole));
+    StrukturNode *folder = child<StrukturView>(f.window, "MappeStruktur")->selectedNode();
+    QVERIFY(child<StrukturView>(f.window, "MappeStruktur")
+                ->strukturModel()
+                ->setData(child<StrukturView>(f.window, "MappeStruktur")->strukturModel()->indexOf(folder),
+                          "Billeder", Qt::EditRole));
     QVERIFY(QDir(f.drives.host("C:\\Data\\Billeder")).exists());
-    QTRY_COMPARE(f.window->MappeStruktur->selectedNode()->rec.mappe, QString("C:\\Data\\Billeder"));
+    QTRY_COMPARE(child<StrukturView>(f.window, "MappeStruktur")->selectedNode()->rec.mappe,
+                 QString("C:\\Data\\Billeder"));
 }
 
 // Type-ahead selects as a click does, also a capital letter typed with Shift held: the entry
@@ -522,15 +534,15 @@ void TestNavigation::typingANameMakesItTheCurrentElement()
     f.drives.writeBytes("C:\\Data\\Øst.txt", "x");
     f.show("C:\\Data");
     QCOMPARE(f.main.EditSti->text(), QString("C:\\Data"));
-    f.window->FilStruktur->setFocus();
-    QTest::keyClicks(f.window->FilStruktur, "b.");
-    QCOMPARE(f.window->FilStruktur->selectedNode(), f.fileNode("b.txt"));
+    child<StrukturView>(f.window, "FilStruktur")->setFocus();
+    QTest::keyClicks(child<StrukturView>(f.window, "FilStruktur"), "b.");
+    QCOMPARE(child<StrukturView>(f.window, "FilStruktur")->selectedNode(), f.fileNode("b.txt"));
     QCOMPARE(f.main.EditSti->text(), QString("C:\\Data\\b.txt"));
-    QCOMPARE(f.window->AktuelleElementEdit->text(), QString("Fil"));
+    QCOMPARE(child<QLineEdit>(f.window, "AktuelleElementEdit")->text(), QString("Fil"));
 
     QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search
-    QTest::keyClick(f.window->FilStruktur, Qt::Key_A, Qt::ShiftModifier);
-    QCOMPARE(f.window->FilStruktur->selectedNode(), f.fileNode("a.txt"));
+    QTest::keyClick(child<StrukturView>(f.window, "FilStruktur"), Qt::Key_A, Qt::ShiftModifier);
+    QCOMPARE(child<StrukturView>(f.window, "FilStruktur")->selectedNode(), f.fileNode("a.txt"));
     QCOMPARE(f.main.EditSti->text(), QString("C:\\Data\\a.txt"));
     f.window->favChanged = true;
     f.window->actions->updateAll();
@@ -539,8 +551,8 @@ void TestNavigation::typingANameMakesItTheCurrentElement()
 
     f.window->setActiveTree(StrukturNr::mapper);
     f.struktur()->udfoldStruktur1("C:\\Data", false);
-    f.window->MappeStruktur->setFocus();
-    QTest::keyClick(f.window->MappeStruktur, Qt::Key_A, Qt::ShiftModifier);
+    child<StrukturView>(f.window, "MappeStruktur")->setFocus();
+    QTest::keyClick(child<StrukturView>(f.window, "MappeStruktur"), Qt::Key_A, Qt::ShiftModifier);
     QCOMPARE(f.main.EditSti->text(), QString("C:\\Arkiv"));
 }
 
@@ -553,14 +565,14 @@ void TestNavigation::bothTreesListInDanishOrder()
     }
     f.show("C:\\Dansk");
     QStringList files;
-    for (StrukturNode *node : f.window->FilStruktur->allNodes())
+    for (StrukturNode *node : child<StrukturView>(f.window, "FilStruktur")->allNodes())
         files << node->text;
     QCOMPARE(files, (QStringList{"abe", "Zulu", "Ærø", "Østerbro", "Århus", "abe.txt", "Zulu.txt", "Ærø.txt",
                                  "Østerbro.txt", "Århus.txt"}));
     f.window->setActiveTree(StrukturNr::mapper);
     f.struktur()->udfoldStruktur1("C:\\Dansk", false);
     QStringList folders;
-    for (StrukturNode *node : f.window->MappeStruktur->allNodes())
+    for (StrukturNode *node : child<StrukturView>(f.window, "MappeStruktur")->allNodes())
         if (node->rec.mappe.startsWith("C:\\Dansk\\"))
             folders << node->text;
     QCOMPARE(folders, (QStringList{"abe", "Zulu", "Ærø", "Østerbro", "Århus"}));

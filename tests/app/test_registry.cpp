@@ -10,6 +10,7 @@
 #include "fileops/metodecompo.h"
 #include "lists/reopenfiler.h"
 #include "structures/strukturcompo.h"
+#include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
 
@@ -216,25 +217,26 @@ void TestRegistry::explorerOptions()
         // Defaults for lines 0 to 5 and 18.
         QCOMPARE(struktur->mappenavn(), QString("C:"));
         QCOMPARE(struktur->filnavn(), QString());
-        QVERIFY(!window->privatCheckBox->isChecked());
-        QCOMPARE(window->RadioOpstart->itemIndex(), 0);
-        QVERIFY(!window->hiddenCheck->isChecked());
-        QVERIFY(!window->udfoldCheck->isChecked());
+        QVERIFY(!child<QCheckBox>(window, "privatCheckBox")->isChecked());
+        QCOMPARE(child<RadioGroup>(window, "RadioOpstart")->itemIndex(), 0);
+        QVERIFY(!child<QCheckBox>(window, "hiddenCheck")->isChecked());
+        QVERIFY(!child<QCheckBox>(window, "udfoldCheck")->isChecked());
     }
     if (lineCount != 24) {
-        QCOMPARE(window->resultBox->itemIndex(), 3); // design value
-        QVERIFY(window->DragDropCheck->isChecked());
+        QCOMPARE(child<RadioGroup>(window, "resultBox")->itemIndex(), 3); // design value
+        QVERIFY(child<QCheckBox>(window, "DragDropCheck")->isChecked());
     }
     if (value == "abc") {
-        QCOMPARE(window->spmBox->itemIndex(), 2);    // line 9 was applied
-        QCOMPARE(window->resultBox->itemIndex(), 3); // lines 10 on keep their design values
-        QVERIFY(window->DragDropCheck->isChecked());
-        QCOMPARE(window->winBog->currentIndex(), 5);
+        QCOMPARE(child<RadioGroup>(window, "spmBox")->itemIndex(), 2); // line 9 was applied
+        QCOMPARE(child<RadioGroup>(window, "resultBox")->itemIndex(),
+                 3); // lines 10 on keep their design values
+        QVERIFY(child<QCheckBox>(window, "DragDropCheck")->isChecked());
+        QCOMPARE(child<QTabWidget>(window, "winBog")->currentIndex(), 5);
     }
     if (value == "2") {
-        QVERIFY(window->DragDropCheck->isChecked()); // "2" checks a box
-        QVERIFY(!window->tabVisCheck1->isChecked()); // but only "1" shows a page
-        QVERIFY(!window->winBog->isTabVisible(0));
+        QVERIFY(child<QCheckBox>(window, "DragDropCheck")->isChecked());   // "2" checks a box
+        QVERIFY(!child<QPushButton>(window, "tabVisCheck1")->isChecked()); // but only "1" shows a page
+        QVERIFY(!child<QTabWidget>(window, "winBog")->isTabVisible(0));
         QCOMPARE(written.at(20), QString("0"));
     }
     if (changedLine == 2) {
@@ -242,13 +244,13 @@ void TestRegistry::explorerOptions()
         // back is a sane width.
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        const QList<int> sizes = window->splitter->sizes();
+        const QList<int> sizes = child<QSplitter>(window, "splitter")->sizes();
         QVERIFY2(sizes.at(0) >= 314 && sizes.at(1) >= 200 && sizes.at(2) >= 100,
                  qPrintable(QString("%1 %2 %3").arg(sizes.at(0)).arg(sizes.at(1)).arg(sizes.at(2))));
         const int savedWidth = window->optionLines().at(2).toInt();
         QVERIFY2(savedWidth >= 314 && savedWidth <= 3000, qPrintable(window->optionLines().at(2)));
     }
-    QCOMPARE(window->MappeStruktur->minimumWidth(), 314);
+    QCOMPARE(child<StrukturView>(window, "MappeStruktur")->minimumWidth(), 314);
 }
 
 void TestRegistry::allExplorerOptionsRoundTrip()
@@ -268,8 +270,8 @@ void TestRegistry::allExplorerOptionsRoundTrip()
     expected.removeAt(2);
     actual.removeAt(2);
     QCOMPARE(actual, expected);
-    QVERIFY(window->Redskabslinje->isHidden() == false);
-    QCOMPARE(window->winBog->tabPosition(), QTabWidget::North);
+    QVERIFY(child<QFrame>(window, "Redskabslinje")->isHidden() == false);
+    QCOMPARE(child<QTabWidget>(window, "winBog")->tabPosition(), QTabWidget::North);
 }
 
 void TestRegistry::closingSavesFavouritesNotHistory()
@@ -388,16 +390,16 @@ void TestRegistry::transferSkipsUntickedAndVanishedRows()
     Klipbord *source = one->metodeX->klipbord();
     source->Filliste->setChecked(1, false);
     QFile::remove(drives.host("C:\\c.txt"));
-    two->winBog->setCurrentIndex(0);
-    two->KDTcheck->setChecked(true);
+    child<QTabWidget>(two, "winBog")->setCurrentIndex(0);
+    child<QCheckBox>(two, "KDTcheck")->setChecked(true);
     main.kopierKlipbordsdata("Stifinder 1", *source->Mappeliste, *source->Filliste, false);
     Klipbord *target = two->metodeX->klipbord();
     QCOMPARE(target->Filliste->count(), 1);
     QCOMPARE(target->Filliste->row(0).path, QString("C:\\a.txt"));
     QCOMPARE(target->Mappeliste->count(), 1);
     QCOMPARE(source->Filliste->count(), 3); // the source keeps its rows
-    QCOMPARE(two->winBog->currentIndex(), 5);
-    QVERIFY(!two->KDTcheck->isChecked());
+    QCOMPARE(child<QTabWidget>(two, "winBog")->currentIndex(), 5);
+    QVERIFY(!child<QCheckBox>(two, "KDTcheck")->isChecked());
 }
 
 void TestRegistry::clipboardWindowsShowOnlyWhenAskedFor()
@@ -575,7 +577,7 @@ void TestRegistry::hintsAreTooltipsOnlyWhileAnOperationRuns()
     // Meanwhile the picture-only tabs of an explorer window tell their names in the status line.
     main.processCount = 0;
     main.makeNewStifinder();
-    QTabBar *tabs = main.getWinform("Stifinder 1")->winBog->tabBar();
+    QTabBar *tabs = child<QTabWidget>(main.getWinform("Stifinder 1"), "winBog")->tabBar();
     tabs->resize(tabs->sizeHint());
     const QPoint second = tabs->tabRect(1).center();
     QHelpEvent help(QEvent::ToolTip, second, tabs->mapToGlobal(second));
@@ -633,10 +635,10 @@ void TestRegistry::activityCounterAndNotifications()
     // The main window's options reach the open windows.
     main.CheckStrukturLinjer->setChecked(true);
     main.CheckStrukturLinjerClick();
-    QVERIFY(window->MappeStruktur->linjer());
+    QVERIFY(child<StrukturView>(window, "MappeStruktur")->linjer());
     main.Fontbox->setCurrentIndex(2);
     main.FontboxClick();
-    QCOMPARE(window->FilStruktur->font().pointSize(), 10);
+    QCOMPARE(child<StrukturView>(window, "FilStruktur")->font().pointSize(), 10);
 }
 
 QTEST_MAIN(TestRegistry)

@@ -10,6 +10,7 @@
 #include "fileops/pastecompo.h"
 #include "lists/reopenfiler.h"
 #include "structures/strukturcompo.h"
+#include "support/children.h"
 #include "support/fakemainhost.h"
 #include "support/headlessdialogs.h"
 #include "support/listinggate.h"
@@ -71,7 +72,7 @@ bool run(Twinform &window, const char *name)
 // Searches the current element's folder for `text` and waits for the end.
 void search(Twinform &window, const QString &text)
 {
-    window.findTekstEdit->setText(text);
+    child<QLineEdit>(&window, "findTekstEdit")->setText(text);
     window.aSearchExecute();
     window.waitForSearch();
 }
@@ -254,24 +255,26 @@ void TestWinform::searchListsNamesHoldingTheText()
 
     QVERIFY(!window.searchRunning());
     QCOMPARE(responder.texts(), QStringList{});
-    QCOMPARE(window.mappeLabel->text(), QString("Data"));
-    QCOMPARE(rows(window.mappeBoxen), folders);
-    const QStringList found = rows(window.filBoxen);
+    QCOMPARE(child<QLabel>(&window, "mappeLabel")->text(), QString("Data"));
+    QCOMPARE(rows(child<QListWidget>(&window, "mappeBoxen")), folders);
+    const QStringList found = rows(child<QListWidget>(&window, "filBoxen"));
     if (maxElementer < 120) {
         QCOMPARE(found.size(), maxElementer);
         QCOMPARE(found.first(), files.first());
     } else {
         QCOMPARE(found, files);
     }
-    QCOMPARE(window.mapperOverskrift->text(), folderHeading);
-    QCOMPARE(window.filerOverskrift->text(), fileHeading);
-    QCOMPARE(window.BarEdit->text(), bar);
+    QCOMPARE(child<QLabel>(&window, "mapperOverskrift")->text(), folderHeading);
+    QCOMPARE(child<QLabel>(&window, "filerOverskrift")->text(), fileHeading);
+    QCOMPARE(child<QLineEdit>(&window, "BarEdit")->text(), bar);
 
     window.infoClearFind();
-    QCOMPARE(window.mappeBoxen->count() + window.filBoxen->count(), 0);
-    QCOMPARE(window.filerOverskrift->text(), QString("Filer"));
-    QCOMPARE(window.BarEdit->text(), QString("Søg efter"));
-    QCOMPARE(window.findTekstEdit->text(), QString());
+    QCOMPARE(child<QListWidget>(&window, "mappeBoxen")->count() +
+                 child<QListWidget>(&window, "filBoxen")->count(),
+             0);
+    QCOMPARE(child<QLabel>(&window, "filerOverskrift")->text(), QString("Filer"));
+    QCOMPARE(child<QLineEdit>(&window, "BarEdit")->text(), QString("Søg efter"));
+    QCOMPARE(child<QLineEdit>(&window, "findTekstEdit")->text(), QString());
 }
 
 void TestWinform::clipboardSettingsCarryTheirHints_data()
@@ -309,13 +312,13 @@ void TestWinform::settingsFollowTheirWidgetsAndTheFile()
     const ExplorerSettings before = window.settings();
 
     // A click on a settings page changes the setting the commands read.
-    window.LukCheck->click();
+    child<QCheckBox>(&window, "LukCheck")->click();
     QCOMPARE(window.settings().closeProgress, !before.closeProgress);
-    window.resultBox->setItemIndex(0);
+    child<RadioGroup>(&window, "resultBox")->setItemIndex(0);
     QCOMPARE(window.settings().clashRule, 0);
-    window.tabVisCheck2->click();
+    child<QPushButton>(&window, "tabVisCheck2")->click();
     QCOMPARE(window.settings().pagesShown[2], false);
-    QVERIFY(!window.winBog->isTabVisible(2));
+    QVERIFY(!child<QTabWidget>(&window, "winBog")->isTabVisible(2));
 
     // What the options file says is shown, and what is shown is what the file gets.
     QStringList lines = window.optionLines();
@@ -325,11 +328,11 @@ void TestWinform::settingsFollowTheirWidgetsAndTheFile()
     QVERIFY(core::writeLines(window.optFilnavn, lines));
     window.HentOpt();
     QCOMPARE(window.settings().ask, 2);
-    QCOMPARE(window.spmBox->itemIndex(), 2);
+    QCOMPARE(child<RadioGroup>(&window, "spmBox")->itemIndex(), 2);
     QVERIFY(!window.settings().closeProgress);
-    QVERIFY(!window.LukCheck->isChecked());
+    QVERIFY(!child<QCheckBox>(&window, "LukCheck")->isChecked());
     QVERIFY(!window.settings().pagesShown[0]);
-    QVERIFY(!window.tabVisCheck1->isChecked());
+    QVERIFY(!child<QPushButton>(&window, "tabVisCheck1")->isChecked());
     QCOMPARE(window.optionLines(), lines);
 }
 
@@ -347,9 +350,9 @@ void TestWinform::searchSurvivesLinksUnreadableAndVanishingFolders()
     window.mappeKontrol("C:\\Data", true);
 
     search(window, "loop");
-    QCOMPARE(rows(window.mappeBoxen), QStringList{"loop"});
-    QCOMPARE(rows(window.filBoxen), QStringList{"zz loop.txt"});
-    QCOMPARE(window.mapperOverskrift->text(), QString("Der er undersøgt 3:1 mappenavne"));
+    QCOMPARE(rows(child<QListWidget>(&window, "mappeBoxen")), QStringList{"loop"});
+    QCOMPARE(rows(child<QListWidget>(&window, "filBoxen")), QStringList{"zz loop.txt"});
+    QCOMPARE(child<QLabel>(&window, "mapperOverskrift")->text(), QString("Der er undersøgt 3:1 mappenavne"));
     QCOMPARE(responder.texts(), QStringList{});
 
     // The search folder itself cannot be read.
@@ -357,7 +360,9 @@ void TestWinform::searchSurvivesLinksUnreadableAndVanishingFolders()
     search(window, "loop");
     QCOMPARE(responder.texts(),
              QStringList{"Der opstod en fejl.\rVælg eventuelt ny mappe, der skal søges i."});
-    QCOMPARE(window.mappeBoxen->count() + window.filBoxen->count(), 0);
+    QCOMPARE(child<QListWidget>(&window, "mappeBoxen")->count() +
+                 child<QListWidget>(&window, "filBoxen")->count(),
+             0);
     drives.backEnd().refusedListings.clear();
     responder.clear();
 
@@ -369,7 +374,9 @@ void TestWinform::searchSurvivesLinksUnreadableAndVanishingFolders()
     };
     search(window, "loop");
     QVERIFY(!window.searchRunning());
-    QCOMPARE(window.mappeBoxen->count() + window.filBoxen->count(), 0);
+    QCOMPARE(child<QListWidget>(&window, "mappeBoxen")->count() +
+                 child<QListWidget>(&window, "filBoxen")->count(),
+             0);
     QCOMPARE(responder.texts(), QStringList{});
 
     // An unexpected error in the walk ends the search, which says so.
@@ -381,7 +388,7 @@ void TestWinform::searchSurvivesLinksUnreadableAndVanishingFolders()
     search(window, "loop");
     QVERIFY(!window.searchRunning());
     QCOMPARE(responder.texts(), QStringList{"Information:\rDer opstod en ukendt fejl."});
-    QCOMPARE(window.BarEdit->text(), QString("Søg efter"));
+    QCOMPARE(child<QLineEdit>(&window, "BarEdit")->text(), QString("Søg efter"));
     drives.backEnd().beforeListing = {};
 }
 
@@ -398,11 +405,11 @@ void TestWinform::aNewSearchOrClosingEndsARunningOne()
     {
         ListingGate gate;
         gate.holdAt("C:\\A\\held", drives.backEnd());
-        window->findTekstEdit->setText("gammel");
+        child<QLineEdit>(window, "findTekstEdit")->setText("gammel");
         window->aSearchExecute();
         QTRY_VERIFY(gate.reached());
         QVERIFY(window->searchRunning());
-        QCOMPARE(window->BarEdit->text(), QString("Undersøger..."));
+        QCOMPARE(child<QLineEdit>(window, "BarEdit")->text(), QString("Undersøger..."));
         QCoreApplication::processEvents();
         gate.open();
         // The next search starts while the first may still walk: only its own results show.
@@ -410,8 +417,8 @@ void TestWinform::aNewSearchOrClosingEndsARunningOne()
         window->aSearchExecute();
         window->waitForSearch();
     }
-    QCOMPARE(rows(window->filBoxen), QStringList{"ny gammel.txt"});
-    QCOMPARE(window->filerOverskrift->text(), QString("Der er undersøgt 1:1 filnavne"));
+    QCOMPARE(rows(child<QListWidget>(window, "filBoxen")), QStringList{"ny gammel.txt"});
+    QCOMPARE(child<QLabel>(window, "filerOverskrift")->text(), QString("Der er undersøgt 1:1 filnavne"));
 
     ListingGate gate;
     gate.holdAt("C:\\A\\held", drives.backEnd());
@@ -455,16 +462,17 @@ void TestWinform::resultsAreListedWhileTheSearchRuns()
     // Let go also when a check fails, before the window's end waits for the held walk.
     auto release = qScopeGuard(openHold);
     window.mappeKontrol("C:\\Docs", true);
-    window.findTekstEdit->setText("rapport");
+    child<QLineEdit>(&window, "findTekstEdit")->setText("rapport");
     window.aSearchExecute();
-    QTRY_COMPARE(rows(window.filBoxen), (QStringList{"Rapport 2.txt", "Rapport 1.txt"}));
+    QTRY_COMPARE(rows(child<QListWidget>(&window, "filBoxen")),
+                 (QStringList{"Rapport 2.txt", "Rapport 1.txt"}));
     QVERIFY(window.searchRunning());
-    QCOMPARE(window.filerOverskrift->text(), QString("Filer"));
-    QCOMPARE(window.BarEdit->text(), QString("60%")); // 3 of the 5 entries examined
+    QCOMPARE(child<QLabel>(&window, "filerOverskrift")->text(), QString("Filer"));
+    QCOMPARE(child<QLineEdit>(&window, "BarEdit")->text(), QString("60%")); // 3 of the 5 entries examined
     openHold();
     window.waitForSearch();
-    QCOMPARE(window.filBoxen->count(), 3);
-    QCOMPARE(window.BarEdit->text(), QString("100%"));
+    QCOMPARE(child<QListWidget>(&window, "filBoxen")->count(), 3);
+    QCOMPARE(child<QLineEdit>(&window, "BarEdit")->text(), QString("100%"));
 }
 
 void TestWinform::stoppingASearchKeepsWhatItFound()
@@ -505,7 +513,7 @@ void TestWinform::stoppingASearchKeepsWhatItFound()
     Twinform window;
     auto release = qScopeGuard(openHold);
     window.mappeKontrol("C:\\Docs", true);
-    window.findTekstEdit->setText("rapport");
+    child<QLineEdit>(&window, "findTekstEdit")->setText("rapport");
     QVERIFY(!run(window, "aStopSoeg")); // nothing to stop yet
     window.aSearchExecute();
     QTRY_VERIFY(reached());
@@ -518,14 +526,14 @@ void TestWinform::stoppingASearchKeepsWhatItFound()
     opener.join();
     QVERIFY(stopped);
     QVERIFY(!window.searchRunning());
-    QCOMPARE(rows(window.filBoxen), (QStringList{"Rapport 2.txt", "Rapport 1.txt"}));
-    QCOMPARE(window.filerOverskrift->text(), QString("Der er undersøgt 2:2 filnavne"));
-    QCOMPARE(window.mapperOverskrift->text(), QString("Der er undersøgt 2:0 mappenavne"));
-    QCOMPARE(window.BarEdit->text(), QString("80%")); // 4 of the 5 entries examined
+    QCOMPARE(rows(child<QListWidget>(&window, "filBoxen")), (QStringList{"Rapport 2.txt", "Rapport 1.txt"}));
+    QCOMPARE(child<QLabel>(&window, "filerOverskrift")->text(), QString("Der er undersøgt 2:2 filnavne"));
+    QCOMPARE(child<QLabel>(&window, "mapperOverskrift")->text(), QString("Der er undersøgt 2:0 mappenavne"));
+    QCOMPARE(child<QLineEdit>(&window, "BarEdit")->text(), QString("80%")); // 4 of the 5 entries examined
     QVERIFY(!run(window, "aStopSoeg"));
     // Nothing of the stopped walk comes later.
     QTest::qWait(100);
-    QCOMPARE(window.filBoxen->count(), 2);
+    QCOMPARE(child<QListWidget>(&window, "filBoxen")->count(), 2);
 }
 
 void TestWinform::favouritesTakeTheCurrentElementOnceAndMoveToTheTop()
@@ -542,20 +550,20 @@ void TestWinform::favouritesTakeTheCurrentElementOnceAndMoveToTheTop()
     QVERIFY(!run(window, "aInsertFavoritmappe"));
     window.mappeKontrol("C:", true);
     QVERIFY(run(window, "aInsertFavoritmappe"));
-    QCOMPARE(rows(window.favoritliste), (QStringList{"Drev C:", "Data"}));
+    QCOMPARE(rows(child<QListWidget>(&window, "favoritliste")), (QStringList{"Drev C:", "Data"}));
     window.mappeKontrol("C:\\Data", true);
     QVERIFY(run(window, "aInsertFavoritmappe"));
-    QCOMPARE(rows(window.favoritliste), (QStringList{"Data", "Drev C:"}));
-    QCOMPARE(window.winBog->currentIndex(), 2);
-    QCOMPARE(window.favoritBog->currentIndex(), 0);
+    QCOMPARE(rows(child<QListWidget>(&window, "favoritliste")), (QStringList{"Data", "Drev C:"}));
+    QCOMPARE(child<QTabWidget>(&window, "winBog")->currentIndex(), 2);
+    QCOMPARE(child<QTabWidget>(&window, "favoritBog")->currentIndex(), 0);
     // Saved at each insertion, two lines an entry.
     QCOMPARE(core::readLines(kOpt + "favoritmapper1.txt").value_or(QStringList()),
              (QStringList{"Data", "C:\\Data", "Drev C:", "C:"}));
 
     window.mappeKontrol("C:\\Data\\a.txt", true);
     QVERIFY(run(window, "aInsertFavoritmappe"));
-    QCOMPARE(rows(window.favfilerListe), QStringList{"a.txt"});
-    QCOMPARE(window.favoritBog->currentIndex(), 1);
+    QCOMPARE(rows(child<QListWidget>(&window, "favfilerListe")), QStringList{"a.txt"});
+    QCOMPARE(child<QTabWidget>(&window, "favoritBog")->currentIndex(), 1);
     QCOMPARE(core::readLines(kOpt + "favoritfiler1.txt").value_or(QStringList()),
              (QStringList{"a.txt", "C:\\Data\\a.txt"}));
 }
@@ -572,25 +580,25 @@ void TestWinform::favouriteCaptionsAndClipboardRows()
     window.FavDir->InsertItem("C:\\Data", "Data");
     window.FavFiler->InsertItem("C:\\Data\\a.txt", "a.txt");
 
-    window.favoritliste->setCurrentRow(0);
+    child<QListWidget>(&window, "favoritliste")->setCurrentRow(0);
     QVERIFY(!run(window, "fRenameCaption")); // an empty field
-    window.RenamMEdit->setText("Mine data");
+    child<QLineEdit>(&window, "RenamMEdit")->setText("Mine data");
     QVERIFY(run(window, "fRenameCaption"));
-    QCOMPARE(rows(window.favoritliste), (QStringList{"Mine data", "Gammel"}));
-    QCOMPARE(window.RenamMEdit->text(), QString());
+    QCOMPARE(rows(child<QListWidget>(&window, "favoritliste")), (QStringList{"Mine data", "Gammel"}));
+    QCOMPARE(child<QLineEdit>(&window, "RenamMEdit")->text(), QString());
 
-    window.visIndstillingerCheck->setChecked(true);
-    window.favoritliste->setCurrentRow(0);
+    child<QCheckBox>(&window, "visIndstillingerCheck")->setChecked(true);
+    child<QListWidget>(&window, "favoritliste")->setCurrentRow(0);
     QVERIFY(run(window, "fKopier"));
-    window.favfilerListe->setCurrentRow(0);
+    child<QListWidget>(&window, "favfilerListe")->setCurrentRow(0);
     QVERIFY(run(window, "fLkopier"));
     Klipbord *klipbord = window.metodeX->klipbord();
     QCOMPARE(klipbord->Mappeliste->count(), 1);
     QCOMPARE(klipbord->Filliste->count(), 1);
-    QCOMPARE(window.winBog->currentIndex(), 5);
+    QCOMPARE(child<QTabWidget>(&window, "winBog")->currentIndex(), 5);
 
     QVERIFY(QDir(drives.host("C:\\Data\\Gammel")).removeRecursively());
-    window.favoritliste->setCurrentRow(1);
+    child<QListWidget>(&window, "favoritliste")->setCurrentRow(1);
     QVERIFY(run(window, "fKopier"));
     QCOMPARE(responder.texts(), QStringList{"Mappen kunne ikke findes.\rSlet eventuelt valgte element."});
     QCOMPARE(klipbord->Mappeliste->count(), 1);
@@ -634,17 +642,18 @@ void TestWinform::historyIsSavedOnRequestAndEntriesMoveWithTheSelection()
     QVERIFY(!run(window, "hGem"));
     for (const char *folder : {"C:\\Data", "C:\\Data\\A", "C:\\Data\\B"})
         window.mappeKontrol(folder, true);
-    QCOMPARE(rows(window.HistorieListe), (QStringList{"Data", "A", "B"}));
+    QCOMPARE(rows(child<QListWidget>(&window, "HistorieListe")), (QStringList{"Data", "A", "B"}));
 
-    window.HistorieListe->setCurrentRow(0);
+    child<QListWidget>(&window, "HistorieListe")->setCurrentRow(0);
     QVERIFY(!run(window, "hOp"));
     QVERIFY(run(window, "hNed"));
-    QCOMPARE(rows(window.HistorieListe), (QStringList{"A", "Data", "B"}));
-    QCOMPARE(window.HistorieListe->currentRow(), 1);
-    window.HistorieListe->setCurrentRow(2);
+    QCOMPARE(rows(child<QListWidget>(&window, "HistorieListe")), (QStringList{"A", "Data", "B"}));
+    QCOMPARE(child<QListWidget>(&window, "HistorieListe")->currentRow(), 1);
+    child<QListWidget>(&window, "HistorieListe")->setCurrentRow(2);
     QVERIFY(!run(window, "hNed"));
     QVERIFY(run(window, "hSlet"));
-    QCOMPARE(window.HistorieListe->currentRow(), 1); // the last went: the one before it
+    QCOMPARE(child<QListWidget>(&window, "HistorieListe")->currentRow(),
+             1); // the last went: the one before it
     QVERIFY(run(window, "hGem"));
     QCOMPARE(host.statusLines.last(), QString("Listen er gemt!"));
     QVERIFY(!window.HListeForandret);
@@ -653,7 +662,7 @@ void TestWinform::historyIsSavedOnRequestAndEntriesMoveWithTheSelection()
 
     window.mappeKontrol("C:\\Data\\B", true);
     QVERIFY(run(window, "hHent"));
-    QCOMPARE(rows(window.HistorieListe), (QStringList{"A", "Data"}));
+    QCOMPARE(rows(child<QListWidget>(&window, "HistorieListe")), (QStringList{"A", "Data"}));
     QCOMPARE(host.statusLines.last(), QString("Listen er hentet!"));
 }
 
@@ -664,18 +673,18 @@ void TestWinform::shortcutsOfTheFixedPlace()
     FakeMainHost host(kOpt);
     {
         Twinform without; // no fixed place: no panel
-        QVERIFY(!without.genvejsListe);
+        QVERIFY(!without.findChild<QListWidget *>("genvejsListe"));
     }
     const QString place = "C:\\zunKolvra\\Tester\\Genveje";
     makeEntries(drives, place, {"a.lnk", "b.txt", "mappe.lnk\\"});
     host.mainSettings.shortcutsFolder = place;
     testsupport::ScriptedResponder responder;
     Twinform window;
-    QVERIFY(window.genvejsListe);
+    QVERIFY(child<QListWidget>(&window, "genvejsListe"));
     QVERIFY(run(window, "hentGenveje"));
-    QCOMPARE(rows(window.genvejsListe), QStringList{"a"});
+    QCOMPARE(rows(child<QListWidget>(&window, "genvejsListe")), QStringList{"a"});
     QVERIFY(!run(window, "runGenvej"));
-    window.genvejsListe->setCurrentRow(0);
+    child<QListWidget>(&window, "genvejsListe")->setCurrentRow(0);
     QVERIFY(run(window, "runGenvej"));
     QCOMPARE(host.launched, QStringList{place + "\\a.lnk"});
 
@@ -696,13 +705,14 @@ void TestWinform::fileTypesAreMarkedOrIsolatedInTheFileTree()
     Twinform window;
     window.visIFilStruktur("C:\\Data");
     QVERIFY(!run(window, "aExtType2"));
-    window.extEdit->setText("txt");
+    child<QLineEdit>(&window, "extEdit")->setText("txt");
     QVERIFY(run(window, "aExtType2"));
-    QCOMPARE(window.antalExtEdit->text(), QString("2"));
+    QCOMPARE(child<QLineEdit>(&window, "antalExtEdit")->text(), QString("2"));
     QCOMPARE(host.statusLines.last(), QString("Der blev fundte 2 filer af typen txt"));
-    window.extEdit->setText(".jpg");
+    child<QLineEdit>(&window, "extEdit")->setText(".jpg");
     QVERIFY(run(window, "aExtType1"));
-    QCOMPARE(window.antalExtEdit->text(), QString("0")); // tree 2 holds only the isolated files
+    QCOMPARE(child<QLineEdit>(&window, "antalExtEdit")->text(),
+             QString("0")); // tree 2 holds only the isolated files
 }
 
 void TestWinform::playListsOfTheSelectedNamesWithAnExtension()
@@ -835,7 +845,7 @@ void TestWinform::deletionReportsOnlyWhatWasDeleted()
     host.mainSettings.notifications = true;
     testsupport::ScriptedResponder responder;
     Twinform window;
-    window.spmBox->setItemIndex(2); // "Spørg aldrig"
+    child<RadioGroup>(&window, "spmBox")->setItemIndex(2); // "Spørg aldrig"
     window.visIFilStruktur(folder);
     QVERIFY(run(window, "selectAlleElementer"));
     QVERIFY(run(window, tilPapirkurv ? "DeleteToPapirkurv" : "DeletePermanent"));
@@ -882,9 +892,9 @@ void TestWinform::helpButtonsShowTheirPages()
     Twinform window;
     auto *help = window.findChild<QAbstractButton *>(button);
     QVERIFY(help);
-    QVERIFY(window.winBog->widget(winBogPage)->isAncestorOf(help));
+    QVERIFY(child<QTabWidget>(&window, "winBog")->widget(winBogPage)->isAncestorOf(help));
     if (settingsTab >= 0)
-        QVERIFY(window.egenskabsBogen->widget(settingsTab)->isAncestorOf(help));
+        QVERIFY(child<QTabWidget>(&window, "egenskabsBogen")->widget(settingsTab)->isAncestorOf(help));
     help->click();
     QCOMPARE(host.launched, QStringList{page});
 }

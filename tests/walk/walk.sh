@@ -65,7 +65,7 @@ settle() {
     handled() { grep -qE "^handled $pauses"$'\r?$' "$home/program.log"; }
     wait_until "programmet tog ikke imod tasterne (${1:-et trin})" handled
 }
-shown() { grep -qE '^shown'$'\r?$' "$home/program.log"; }
+ready() { grep -qE '^ready'$'\r?$' "$home/program.log"; }
 
 focused_window_is() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
 shown_window_is() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
@@ -127,7 +127,7 @@ else
 fi
 pid=$!
 wait_until "hovedvinduet kom ikke frem" main_window_up
-wait_until "hovedvinduet blev ikke vist" shown
+wait_until "hovedvinduet blev ikke klar" ready
 focus_main_window
 
 # The explorer window, its file tree, and down to C:\Users\<user>\Documents\Kilde.
