@@ -468,7 +468,7 @@ int main(int argc, char *argv[])
         for (int i = 1; i < pictures; ++i)
             QFile::copy(first, b.drives.host(QString("C:\\Foto\\billede %1.jpg").arg(i, 3, 10, QChar(u'0'))));
         b.measure(
-            "gallery", [&] { b.main->EditSti->setText("C:\\Foto\\billede 000.jpg"); },
+            "gallery", [&] { child<QLineEdit>(b.main.get(), "EditSti")->setText("C:\\Foto\\billede 000.jpg"); },
             [&] {
                 TGalForm *gallery = b.main->openGalForm();
                 gallery->loadBilleder(4, 4);

@@ -398,6 +398,21 @@ public:
     QMenu *mProgrammer = nullptr;
     QMenu *PuMappeStruk = nullptr;
 
+signals:
+    // The start has done its first-activation work (the first explorer window, the welcome
+    // page at a first start): the window takes the user's keys as the user sees it.
+    void startupFinished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The window's controls; tests reach them by their object names, as a user sees them.
     // Left panel.
     QFrame *mainPanel = nullptr;
     QLabel *informationsKnappenL = nullptr;
@@ -495,20 +510,6 @@ public:
     QLineEdit *EditSti = nullptr;
     QLabel *infobarPanels[3] = {};
 
-signals:
-    // The start has done its first-activation work (the first explorer window, the welcome
-    // page at a first start): the window takes the user's keys as the user sees it.
-    void startupFinished();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     // The main options file, line by line: its lines map to the settings below, and the widgets
     // of the options pages show them (showSettings) and write the user's changes back to them.
     core::OptionTable optionTable();

@@ -190,7 +190,7 @@ void TestExplorerWindow::pathBarTabOfADeletedFolderShowsTheNearestFolderLeft()
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Data"));
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data"}));
     QCOMPARE(child<QTabBar>(f.window, "stibox")->currentIndex(), 1);
-    QCOMPARE(f.main.EditSti->text(), QString("C:\\Data"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Data"));
     QCOMPARE(responder.texts(),
              QStringList{"\"C:\\Data\\Foto\\Ferie\" findes ikke længere.\rI stedet vises \"C:\\Data\"."});
     QStringList shown;
@@ -282,7 +282,7 @@ void TestExplorerWindow::pasteCopiesAndMovesAndDeleteClimbsToAFolderLeft()
     QCOMPARE(QDir(f.drives.homeTrash() + "/files").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{"Ferie"});
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Data\\Foto"));
-    QCOMPARE(f.main.infobarPanels[2]->text(), QString("Der blev slettet til papirkurv"));
+    QCOMPARE(child<QLabel>(&f.main, "infobarPanel2")->text(), QString("Der blev slettet til papirkurv"));
     QVERIFY2(responder.shown.isEmpty(), qPrintable(responder.texts().join(" | ")));
 }
 
@@ -298,7 +298,8 @@ void TestExplorerWindow::aWindowClosedDuringAPasteClosesWhenItEnds()
     QVERIFY(window);
     window->setAktivitetsNr(-1, 1);
     QTRY_VERIFY(window.isNull());
-    QTRY_VERIFY(frame.isNull() || !f.main.clientArea->subWindowList().contains(frame.data()));
+    QTRY_VERIFY(frame.isNull() ||
+                !child<QMdiArea>(&f.main, "clientArea")->subWindowList().contains(frame.data()));
     QVERIFY(f.main.explorerWindows().isEmpty());
     QVERIFY2(responder.shown.isEmpty(), qPrintable(responder.texts().join(" | ")));
 }
@@ -603,13 +604,13 @@ void TestExplorerWindow::theKeyboardWorksTheTreesAsTheMouseDoes()
 
     // Typed letters move the current element, as a click would.
     QTest::keyClicks(files, "b");
-    QCOMPARE(f.main.EditSti->text(), QString("C:\\Data\\b.txt"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Data\\b.txt"));
     QTest::keyClick(files, Qt::Key_Up);
-    QCOMPARE(f.main.EditSti->text(), QString("C:\\Data\\a.txt"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Data\\a.txt"));
 
     // Enter opens a folder; Alt+Left goes back, Alt+Right forth.
     QTest::keyClick(files, Qt::Key_Home);
-    QCOMPARE(f.main.EditSti->text(), QString("C:\\Data\\Foto"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Data\\Foto"));
     QTest::keyClick(files, Qt::Key_Return);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Data\\Foto"));
     QCOMPARE(f.tabs().last(), QString("Foto"));

@@ -45,8 +45,8 @@ QByteArray jpeg()
 QStringList tabs(const Tmainform &main)
 {
     QStringList texts;
-    for (int i = 0; i < main.tc->count(); ++i)
-        texts << main.tc->tabText(i);
+    for (int i = 0; i < child<QTabBar>(&main, "tc")->count(); ++i)
+        texts << child<QTabBar>(&main, "tc")->tabText(i);
     return texts;
 }
 
@@ -78,11 +78,11 @@ void TestGallery::oneGalleryWithItsTab()
     open->trigger();
     QVERIFY(GalForm);
     int frames = 0;
-    for (QMdiSubWindow *child : main.clientArea->subWindowList())
+    for (QMdiSubWindow *child : child<QMdiArea>(&main, "clientArea")->subWindowList())
         frames += child->windowTitle() == "Billeder" ? 1 : 0;
     QCOMPARE(frames, 1);
     QTRY_COMPARE(tabs(main).count("Billeder"), 1);
-    QVERIFY(!main.openBilleder->isEnabled());
+    QVERIFY(!child<RadioGroup>(&main, "openBilleder")->isEnabled());
     QCOMPARE(GalForm->BVedit->text(), QString("3"));
     QCOMPARE(GalForm->BLedit->text(), QString("5"));
     GalForm->plusMinus(true, 1);
@@ -91,7 +91,7 @@ void TestGallery::oneGalleryWithItsTab()
     QTRY_VERIFY(!tool);
     QCOMPARE(main.GBoxV, 4); // the counts go back to the main options
     QCOMPARE(tabs(main).count("Billeder"), 0);
-    QVERIFY(main.openBilleder->isEnabled());
+    QVERIFY(child<RadioGroup>(&main, "openBilleder")->isEnabled());
 }
 
 void TestGallery::commandsReachTheExplorerWindow()
@@ -108,7 +108,7 @@ void TestGallery::commandsReachTheExplorerWindow()
     TStrukturCompo *tree = explorer->metodeX->strukturY();
     explorer->setActiveTree(StrukturNr::filer);
     explorer->mappeKontrol(tree->makeStruktur2("C:\\Andet"), true);
-    main.EditSti->setText("C:\\Foto\\a.jpg");
+    child<QLineEdit>(&main, "EditSti")->setText("C:\\Foto\\a.jpg");
     TGalForm *gallery = main.openGalForm();
     gallery->loadBilleder(2, 2);
     gallery->BibPan->waitForLoad();

@@ -11,6 +11,7 @@
 #include "dialogs/shared.h"
 #include "explorer/winform.h"
 #include "lists/reopenfiler.h"
+#include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
 #include "tools/textsearch/findform.h"
@@ -66,8 +67,8 @@ QStringList rows(const QListWidget *box)
 // Saves a command through the page, as the user does.
 void saveCommand(Tmainform &window, const QString &command, const QString &description)
 {
-    type(window.dosEdit, command);
-    type(window.dosMemo, description);
+    type(child<QLineEdit>(&window, "dosEdit"), command);
+    type(child<QPlainTextEdit>(&window, "dosMemo"), description);
     window.actions->updateAll();
     QVERIFY(window.actions->action("aInsertDos")->isEnabled());
     window.aInsertDosExecute();
@@ -123,7 +124,7 @@ void TestLeftPages::commandIsSavedAndSavingItAgainAsksBeforeOverwriting()
     ScriptedResponder responder;
     saveCommand(window, "ipconfig", "Viser netværkskortets adresser.\nÆndres ikke.");
     saveCommand(window, "tree", "Mappetræet");
-    QCOMPARE(rows(window.dosBoxen), (QStringList{"ipconfig", "tree"}));
+    QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"ipconfig", "tree"}));
     QCOMPARE(*core::readLines(kDos + "ipconfig.txt"),
              (QStringList{"Viser netværkskortets adresser.", "Ændres ikke."}));
     QCOMPARE(*core::readLines(kDosfiler),
@@ -138,20 +139,21 @@ void TestLeftPages::commandIsSavedAndSavingItAgainAsksBeforeOverwriting()
     QCOMPARE(responder.texts(),
              (QStringList(2, "Filen ipconfig eksisterer allerede.\rSkal den overskrives?")));
     QCOMPARE(*core::readLines(kDos + "ipconfig.txt"), QStringList{"Nyere"});
-    QCOMPARE(rows(window.dosBoxen), (QStringList{"ipconfig", "tree"}));
+    QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"ipconfig", "tree"}));
 
     // "Klargør til ny efter gem" empties the fields; "Rediger" brings the selected one back.
-    window.dosCheck->setChecked(true);
+    child<QCheckBox>(&window, "dosCheck")->setChecked(true);
     saveCommand(window, "ping", "Svarer værten?");
-    QVERIFY(window.dosEdit->text().isEmpty() && window.dosMemo->toPlainText().isEmpty());
-    QCOMPARE(window.dosEdit->placeholderText(), QString("Indfør ny kommando"));
-    window.dosBoxen->setCurrentRow(2);
+    QVERIFY(child<QLineEdit>(&window, "dosEdit")->text().isEmpty() &&
+            child<QPlainTextEdit>(&window, "dosMemo")->toPlainText().isEmpty());
+    QCOMPARE(child<QLineEdit>(&window, "dosEdit")->placeholderText(), QString("Indfør ny kommando"));
+    child<QListWidget>(&window, "dosBoxen")->setCurrentRow(2);
     window.dosListeKlik("ping", kDos + "ping.txt");
-    QCOMPARE(window.MemoDos->toPlainText(), QString("Svarer værten?"));
+    QCOMPARE(child<QPlainTextEdit>(&window, "MemoDos")->toPlainText(), QString("Svarer værten?"));
     window.aRedigerExecute();
-    QCOMPARE(window.dosEdit->text(), QString("ping"));
-    QCOMPARE(window.dosMemo->toPlainText(), QString("Svarer værten?"));
-    QCOMPARE(window.dosBog->currentWidget(), window.dosSide2);
+    QCOMPARE(child<QLineEdit>(&window, "dosEdit")->text(), QString("ping"));
+    QCOMPARE(child<QPlainTextEdit>(&window, "dosMemo")->toPlainText(), QString("Svarer værten?"));
+    QCOMPARE(child<QTabWidget>(&window, "dosBog")->currentWidget(), child<QWidget>(&window, "dosSide2"));
     window.actions->updateAll();
     QVERIFY(!window.actions->action("aInsertDos")->isEnabled());
     QVERIFY(window.actions->action("aNyDos")->isEnabled());
@@ -189,12 +191,12 @@ void TestLeftPages::commandTextsNoFileCanBeNamedAreRefused()
     QVERIFY2(responder.texts()[0].contains(reason), qPrintable(responder.texts()[0]));
     QVERIFY(
         responder.texts()[0].endsWith("Kommandoens tekst bliver filnavnet, så kommandoen blev ikke gemt."));
-    QCOMPARE(window.dosBoxen->count(), 0);
+    QCOMPARE(child<QListWidget>(&window, "dosBoxen")->count(), 0);
     QVERIFY(QDir(drives.host(kDos)).entryList(QDir::Files).isEmpty());
     QVERIFY(!QFile::exists(drives.host(kDosfiler)));
     // What was typed stays, to be corrected.
-    QCOMPARE(window.dosEdit->text(), command);
-    QVERIFY(window.dosEdit->isModified());
+    QCOMPARE(child<QLineEdit>(&window, "dosEdit")->text(), command);
+    QVERIFY(child<QLineEdit>(&window, "dosEdit")->isModified());
 }
 
 void TestLeftPages::sortingIsCaseBlindAndKeptOnlyWhenSaved()
@@ -205,11 +207,11 @@ void TestLeftPages::sortingIsCaseBlindAndKeptOnlyWhenSaved()
     ScriptedResponder responder;
     for (const char *command : {"b", "A", "c", "ab"})
         saveCommand(window, command, "x");
-    QVERIFY(!window.gemDosKnap->isEnabled());
+    QVERIFY(!child<QToolButton>(&window, "gemDosKnap")->isEnabled());
     window.sorterButtonClick();
-    QCOMPARE(rows(window.dosBoxen), (QStringList{"A", "ab", "b", "c"}));
+    QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"A", "ab", "b", "c"}));
     QCOMPARE(window.dosFiler->GetFilnavn(0), kDos + "A.txt");
-    QVERIFY(window.gemDosKnap->isEnabled());
+    QVERIFY(child<QToolButton>(&window, "gemDosKnap")->isEnabled());
     QCOMPARE(core::readLines(kDosfiler)->at(0), QString("b")); // not saved yet
     QVERIFY(responder.texts().isEmpty());
     window.sorterButtonClick();
@@ -217,25 +219,25 @@ void TestLeftPages::sortingIsCaseBlindAndKeptOnlyWhenSaved()
              QStringList{"Listen var sorteret i forvejen.\rDer blev altså ikke flyttet nogen "
                          "elementer."});
     window.gemDosKnapClick();
-    QVERIFY(!window.gemDosKnap->isEnabled());
+    QVERIFY(!child<QToolButton>(&window, "gemDosKnap")->isEnabled());
     QCOMPARE(*core::readLines(kDosfiler), (QStringList{"A", kDos + "A.txt", "ab", kDos + "ab.txt", "b",
                                                        kDos + "b.txt", "c", kDos + "c.txt"}));
 
     // Moving: up from the top and down from the bottom are not offered.
-    window.dosBoxen->setCurrentRow(0);
+    child<QListWidget>(&window, "dosBoxen")->setCurrentRow(0);
     window.actions->updateAll();
     QVERIFY(!window.actions->action("aDosOp")->isEnabled());
     QVERIFY(window.actions->action("aDosNed")->isEnabled());
     window.aDosNedExecute();
-    QCOMPARE(rows(window.dosBoxen), (QStringList{"ab", "A", "b", "c"}));
-    QCOMPARE(window.dosBoxen->currentRow(), 1);
-    QVERIFY(window.gemDosKnap->isEnabled());
-    window.dosBoxen->setCurrentRow(3);
+    QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"ab", "A", "b", "c"}));
+    QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 1);
+    QVERIFY(child<QToolButton>(&window, "gemDosKnap")->isEnabled());
+    child<QListWidget>(&window, "dosBoxen")->setCurrentRow(3);
     window.actions->updateAll();
     QVERIFY(!window.actions->action("aDosNed")->isEnabled());
     window.aDosOpExecute();
-    QCOMPARE(rows(window.dosBoxen), (QStringList{"ab", "A", "c", "b"}));
-    QCOMPARE(window.dosBoxen->currentRow(), 2);
+    QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"ab", "A", "c", "b"}));
+    QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 2);
 }
 
 void TestLeftPages::sortingPutsDanishLettersAfterZ()
@@ -247,7 +249,8 @@ void TestLeftPages::sortingPutsDanishLettersAfterZ()
     for (const char *command : {"årsag", "Ønske", "z", "æble", "Å"})
         saveCommand(window, command, "x");
     window.sorterButtonClick();
-    QCOMPARE(rows(window.dosBoxen), (QStringList{"z", "æble", "Ønske", "Å", "årsag"}));
+    QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")),
+             (QStringList{"z", "æble", "Ønske", "Å", "årsag"}));
 }
 
 void TestLeftPages::deletingKeepsTheFileAndSelectsTheNeighbour()
@@ -258,28 +261,28 @@ void TestLeftPages::deletingKeepsTheFileAndSelectsTheNeighbour()
     ScriptedResponder responder;
     for (const char *command : {"en", "to", "tre"})
         saveCommand(window, command, "x");
-    window.dosBoxen->setCurrentRow(2);
+    child<QListWidget>(&window, "dosBoxen")->setCurrentRow(2);
     responder.answerNej();
     window.aSletDosExecute();
-    QCOMPARE(window.dosBoxen->count(), 3);
+    QCOMPARE(child<QListWidget>(&window, "dosBoxen")->count(), 3);
     responder.answerJa();
     window.aSletDosExecute();
     QCOMPARE(responder.texts(), (QStringList(2, "Skal kommandoen tre slettes?")));
-    QCOMPARE(rows(window.dosBoxen), (QStringList{"en", "to"}));
-    QCOMPARE(window.dosBoxen->currentRow(), 1);
+    QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"en", "to"}));
+    QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 1);
     QVERIFY(QFile::exists(drives.host(kDos + "tre.txt")));
     QCOMPARE(core::readLines(kDosfiler)->size(), 6); // reaches the file with the next save
-    QVERIFY(!window.gemDosKnap->isEnabled());
+    QVERIFY(!child<QToolButton>(&window, "gemDosKnap")->isEnabled());
 
-    window.dosBoxen->setCurrentRow(0);
+    child<QListWidget>(&window, "dosBoxen")->setCurrentRow(0);
     responder.answerJa();
     window.aSletDosExecute();
-    QCOMPARE(rows(window.dosBoxen), QStringList{"to"});
-    QCOMPARE(window.dosBoxen->currentRow(), 0);
+    QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), QStringList{"to"});
+    QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 0);
 
     responder.answerJa();
     window.dosFiler->SletAlleItems();
-    QCOMPARE(window.dosBoxen->count(), 0);
+    QCOMPARE(child<QListWidget>(&window, "dosBoxen")->count(), 0);
     window.actions->updateAll();
     QVERIFY(!window.actions->action("aSletAltDos")->isEnabled());
 }
@@ -292,14 +295,14 @@ void TestLeftPages::vanishedCommandFileIsNamedAndTheDescriptionStays()
     ScriptedResponder responder;
     saveCommand(window, "en", "første");
     saveCommand(window, "to", "anden");
-    window.dosBoxen->setCurrentRow(0);
+    child<QListWidget>(&window, "dosBoxen")->setCurrentRow(0);
     window.dosFiler->listeKlik();
-    QCOMPARE(window.MemoDos->toPlainText(), QString("første"));
+    QCOMPARE(child<QPlainTextEdit>(&window, "MemoDos")->toPlainText(), QString("første"));
     QVERIFY(QFile::remove(drives.host(kDos + "to.txt")));
-    window.dosBoxen->setCurrentRow(1);
+    child<QListWidget>(&window, "dosBoxen")->setCurrentRow(1);
     window.dosFiler->listeKlik();
     QCOMPARE(responder.texts(), QStringList{"Filen blev ikke fundet.\rSlet eventuelt elementet fra listen."});
-    QCOMPARE(window.MemoDos->toPlainText(), QString("første"));
+    QCOMPARE(child<QPlainTextEdit>(&window, "MemoDos")->toPlainText(), QString("første"));
 }
 
 void TestLeftPages::consolesOpenInTheFolderOfTheCurrentElement()
@@ -314,8 +317,8 @@ void TestLeftPages::consolesOpenInTheFolderOfTheCurrentElement()
     auto &calls = drives.backEnd().shellCalls;
 
     // Without pwsh the PowerShell button is disabled and says why.
-    QVERIFY(!window.SpeedButton81->isEnabled());
-    QVERIFY(window.SpeedButton81->statusTip().contains("ikke installeret"));
+    QVERIFY(!child<QToolButton>(&window, "SpeedButton81")->isEnabled());
+    QVERIFY(child<QToolButton>(&window, "SpeedButton81")->statusTip().contains("ikke installeret"));
 
     const QPair<QString, QString> cases[] = {
         {"C:\\Data\\Mine ting\\brev.txt", "C:\\Data\\Mine ting"},
@@ -325,7 +328,7 @@ void TestLeftPages::consolesOpenInTheFolderOfTheCurrentElement()
     };
     for (const auto &[current, folder] : cases) {
         calls.clear();
-        window.EditSti->setText(current);
+        child<QLineEdit>(&window, "EditSti")->setText(current);
         window.dosKnapClick();
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].file, QString("xterm"));
@@ -335,10 +338,10 @@ void TestLeftPages::consolesOpenInTheFolderOfTheCurrentElement()
 
     placeProgram(bin, "pwsh");
     window.updateConsoleButtons();
-    QVERIFY(window.SpeedButton81->isEnabled());
-    QCOMPARE(window.SpeedButton81->statusTip(), QString("Åben en PowerShell-konsol"));
+    QVERIFY(child<QToolButton>(&window, "SpeedButton81")->isEnabled());
+    QCOMPARE(child<QToolButton>(&window, "SpeedButton81")->statusTip(), QString("Åben en PowerShell-konsol"));
     calls.clear();
-    window.EditSti->setText("C:\\Data\\Mine ting\\brev.txt");
+    child<QLineEdit>(&window, "EditSti")->setText("C:\\Data\\Mine ting\\brev.txt");
     window.SpeedButton81Click();
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].parameters, QString("\"-e\" \"pwsh\""));
@@ -379,13 +382,13 @@ void TestLeftPages::noteWithDanishLettersIsSavedListedAndReadBack()
     drives.writeBytes(kNoter + "andet.doc", "x");
     Tmainform window;
     window.loadNotater();
-    QCOMPARE(rows(window.notatBox), QStringList{"Gammel"});
-    QCOMPARE(window.NotatLabel->text(), QString("Eksisterende notater: 1"));
+    QCOMPARE(rows(child<QListWidget>(&window, "notatBox")), QStringList{"Gammel"});
+    QCOMPARE(child<QLabel>(&window, "NotatLabel")->text(), QString("Eksisterende notater: 1"));
     ScriptedResponder responder;
 
-    QTest::keyClicks(window.notatEdit, "Indkøb på årsdagen");
+    QTest::keyClicks(child<QLineEdit>(&window, "notatEdit"), "Indkøb på årsdagen");
     QVERIFY(window.nytNotatNavn);
-    type(window.notatMemo, "Æbler, østers og blåbær\n\nØl til Søren");
+    type(child<QPlainTextEdit>(&window, "notatMemo"), "Æbler, østers og blåbær\n\nØl til Søren");
     window.actions->updateAll();
     QVERIFY(window.actions->action("aGemNotat")->isEnabled());
     window.aGemNotatExecute();
@@ -398,26 +401,30 @@ void TestLeftPages::noteWithDanishLettersIsSavedListedAndReadBack()
                                                                              "r\r\n\r\n\xd8"
                                                                              "l til S\xf8"
                                                                              "ren\r\n"));
-    QCOMPARE(rows(window.notatBox), (QStringList{"Gammel", "Indkøb på årsdagen"}));
-    QCOMPARE(window.NotatLabel->text(), QString("Eksisterende notater: 2"));
+    QCOMPARE(rows(child<QListWidget>(&window, "notatBox")), (QStringList{"Gammel", "Indkøb på årsdagen"}));
+    QCOMPARE(child<QLabel>(&window, "NotatLabel")->text(), QString("Eksisterende notater: 2"));
 
     window.nytNotatButtonClick();
-    QVERIFY(window.notatEdit->text().isEmpty() && window.notatMemo->toPlainText().isEmpty());
+    QVERIFY(child<QLineEdit>(&window, "notatEdit")->text().isEmpty() &&
+            child<QPlainTextEdit>(&window, "notatMemo")->toPlainText().isEmpty());
     window.loadNotater();
-    window.notatBox->setCurrentRow(int(rows(window.notatBox).indexOf("Indkøb på årsdagen")));
+    child<QListWidget>(&window, "notatBox")
+        ->setCurrentRow(int(rows(child<QListWidget>(&window, "notatBox")).indexOf("Indkøb på årsdagen")));
     window.aHentNotatExecute();
-    QCOMPARE(window.notatEdit->text(), QString("Indkøb på årsdagen"));
-    QCOMPARE(window.notatMemo->toPlainText(), QString("Æbler, østers og blåbær\n\nØl til Søren"));
+    QCOMPARE(child<QLineEdit>(&window, "notatEdit")->text(), QString("Indkøb på årsdagen"));
+    QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(),
+             QString("Æbler, østers og blåbær\n\nØl til Søren"));
     window.actions->updateAll();
     QVERIFY(!window.actions->action("aGemNotat")->isEnabled());
     QVERIFY(responder.texts().isEmpty());
 
     // A note whose file went away.
     QVERIFY(QFile::remove(drives.host(kNoter + "Gammel.txt")));
-    window.notatBox->setCurrentRow(int(rows(window.notatBox).indexOf("Gammel")));
+    child<QListWidget>(&window, "notatBox")
+        ->setCurrentRow(int(rows(child<QListWidget>(&window, "notatBox")).indexOf("Gammel")));
     window.aHentNotatExecute();
     QCOMPARE(responder.texts(), QStringList{"Filen blev ikke fundet.\r"});
-    QCOMPARE(window.notatEdit->text(), QString("Indkøb på årsdagen"));
+    QCOMPARE(child<QLineEdit>(&window, "notatEdit")->text(), QString("Indkøb på årsdagen"));
 }
 
 void TestLeftPages::noteHeadingsNoFileCanBeNamedAreRefused_data()
@@ -440,16 +447,16 @@ void TestLeftPages::noteHeadingsNoFileCanBeNamedAreRefused()
     Tmainform window;
     window.loadNotater();
     ScriptedResponder responder;
-    QTest::keyClicks(window.notatEdit, heading);
-    type(window.notatMemo, "Må ikke gå tabt");
+    QTest::keyClicks(child<QLineEdit>(&window, "notatEdit"), heading);
+    type(child<QPlainTextEdit>(&window, "notatMemo"), "Må ikke gå tabt");
     window.aGemNotatExecute();
     QCOMPARE(responder.texts().size(), 1);
     QVERIFY2(responder.texts()[0].startsWith("Navnet \"" + heading + "\" kan ikke bruges.\r"),
              qPrintable(responder.texts()[0]));
     QVERIFY(responder.texts()[0].endsWith("Overskriften bliver filnavnet, så notatet blev ikke gemt."));
     QVERIFY(QDir(drives.host(kNoter)).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
-    QCOMPARE(window.notatBox->count(), 0);
-    QCOMPARE(window.notatMemo->toPlainText(), QString("Må ikke gå tabt"));
+    QCOMPARE(child<QListWidget>(&window, "notatBox")->count(), 0);
+    QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(), QString("Må ikke gå tabt"));
     window.actions->updateAll();
     QVERIFY(window.actions->action("aGemNotat")->isEnabled()); // still unsaved
 }
@@ -464,40 +471,40 @@ void TestLeftPages::overwritingAndLeavingANoteAsk()
     const QString overwrite = "Filnavn:\r" + kNoter + "Plan.txt\rSkal denne fil overskrives?";
 
     // A typed heading that names an existing note asks; "Nej" keeps the file.
-    QTest::keyClicks(window.notatEdit, "Plan");
-    type(window.notatMemo, "ny plan");
+    QTest::keyClicks(child<QLineEdit>(&window, "notatEdit"), "Plan");
+    type(child<QPlainTextEdit>(&window, "notatMemo"), "ny plan");
     responder.answerNej();
     window.aGemNotatExecute();
     QCOMPARE(responder.texts(), QStringList{overwrite});
     QCOMPARE(*core::readLines(kNoter + "Plan.txt"), QStringList{"gammel plan"});
 
     // Loading with unsaved changes asks; "Nej" keeps the current note.
-    window.notatBox->setCurrentRow(0);
+    child<QListWidget>(&window, "notatBox")->setCurrentRow(0);
     responder.answerNej();
     window.aHentNotatExecute();
     QCOMPARE(responder.texts().last(),
              QString("Nuværende notat er ikke gemt.\rSkal der åbnes et nyt notat alligevel?"));
-    QCOMPARE(window.notatMemo->toPlainText(), QString("ny plan"));
+    QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(), QString("ny plan"));
     responder.answerJa();
     window.notatBoxDblClick();
-    QCOMPARE(window.notatMemo->toPlainText(), QString("gammel plan"));
+    QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(), QString("gammel plan"));
 
     // A loaded note edited and saved under its own heading is overwritten without a question.
     responder.clear();
-    type(window.notatMemo, "rettet plan");
+    type(child<QPlainTextEdit>(&window, "notatMemo"), "rettet plan");
     window.aGemNotatExecute();
     QVERIFY(responder.texts().isEmpty());
     QCOMPARE(*core::readLines(kNoter + "Plan.txt"), QStringList{"rettet plan"});
-    QCOMPARE(window.notatBox->count(), 1);
+    QCOMPARE(child<QListWidget>(&window, "notatBox")->count(), 1);
 
     // A new note over an edited one asks first.
-    type(window.notatMemo, "endnu en rettelse");
+    type(child<QPlainTextEdit>(&window, "notatMemo"), "endnu en rettelse");
     responder.answerNej();
     window.nytNotatButtonClick();
     QCOMPARE(responder.texts(),
              QStringList{"Nuværende notat er redigeret men ikke gemt.\rSkal der startes et "
                          "nyt notat alligevel?"});
-    QCOMPARE(window.notatEdit->text(), QString("Plan"));
+    QCOMPARE(child<QLineEdit>(&window, "notatEdit")->text(), QString("Plan"));
 }
 
 void TestLeftPages::notesAndDescriptionsFromALinuxEditorReadAndSaveInOneEncoding()
@@ -509,12 +516,13 @@ void TestLeftPages::notesAndDescriptionsFromALinuxEditorReadAndSaveInOneEncoding
     Tmainform window;
     window.loadNotater();
     ScriptedResponder responder;
-    window.notatBox->setCurrentRow(0);
+    child<QListWidget>(&window, "notatBox")->setCurrentRow(0);
     window.aHentNotatExecute();
-    QCOMPARE(window.notatMemo->toPlainText(), QString("Æbler og blåbær\nØl"));
+    QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(), QString("Æbler og blåbær\nØl"));
 
     // Edited and saved: every letter in one encoding, the old ones as the new.
-    type(window.notatMemo, window.notatMemo->toPlainText() + "\nSødmælk");
+    type(child<QPlainTextEdit>(&window, "notatMemo"),
+         child<QPlainTextEdit>(&window, "notatMemo")->toPlainText() + "\nSødmælk");
     window.aGemNotatExecute();
     QCOMPARE(drives.readBytes(kNoter + "Indkøb.txt"), QByteArray("\xc6"
                                                                  "bler og bl\xe5"
@@ -524,10 +532,12 @@ void TestLeftPages::notesAndDescriptionsFromALinuxEditorReadAndSaveInOneEncoding
                                                                  "dm\xe6"
                                                                  "lk\r\n"));
     window.aHentNotatExecute();
-    QCOMPARE(window.notatMemo->toPlainText(), QString("Æbler og blåbær\nØl\nSødmælk"));
+    QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(),
+             QString("Æbler og blåbær\nØl\nSødmælk"));
 
     window.dosListeKlik("ping", kDos + "ping.txt");
-    QCOMPARE(window.MemoDos->toPlainText(), QString("Svarer værten på første pakke?"));
+    QCOMPARE(child<QPlainTextEdit>(&window, "MemoDos")->toPlainText(),
+             QString("Svarer værten på første pakke?"));
     QVERIFY(responder.texts().isEmpty());
 }
 
@@ -540,34 +550,34 @@ void TestLeftPages::webSearchAppendsTheWordAsTyped()
     QAction *google = window.actions->action("googleUrlen");
     QAction *bing = window.actions->action("bingUrl");
     QAction *tube = window.actions->action("tubeUrl");
-    QVERIFY(window.CheckFind->isChecked());
+    QVERIFY(child<QRadioButton>(&window, "CheckFind")->isChecked());
     window.actions->updateAll();
     QVERIFY(!google->isEnabled() && !bing->isEnabled() && !tube->isEnabled());
 
     // The text field chosen but empty, the memo filled: the engines search for the stand-in words.
-    window.findMemo->setPlainText("rød & grøn");
+    child<QPlainTextEdit>(&window, "findMemo")->setPlainText("rød & grøn");
     window.actions->updateAll();
     QVERIFY(google->isEnabled() && bing->isEnabled());
     google->trigger();
-    window.CheckMemo->click();
-    QVERIFY(!window.CheckFind->isChecked());
+    child<QRadioButton>(&window, "CheckMemo")->click();
+    QVERIFY(!child<QRadioButton>(&window, "CheckFind")->isChecked());
     bing->trigger();
-    window.findEditX->setText("æblekage opskrift");
-    window.CheckFind->click();
+    child<QLineEdit>(&window, "findEditX")->setText("æblekage opskrift");
+    child<QRadioButton>(&window, "CheckFind")->click();
     google->trigger();
     window.actions->updateAll();
     QVERIFY(!tube->isEnabled());
-    window.tubeEdit->setText("Kim Larsen");
+    child<QLineEdit>(&window, "tubeEdit")->setText("Kim Larsen");
     window.actions->updateAll();
     QVERIFY(!tube->isEnabled()); // its radio button is not chosen
-    window.CheckTube->click();
+    child<QRadioButton>(&window, "CheckTube")->click();
     window.actions->updateAll();
     QVERIFY(tube->isEnabled() && !google->isEnabled());
     tube->trigger();
-    type(window.dosEdit, "dir /s");
+    type(child<QLineEdit>(&window, "dosEdit"), "dir /s");
     window.actions->updateAll();
     window.actions->action("googleUrlDos")->trigger();
-    type(window.notatEdit, "Ærø");
+    type(child<QLineEdit>(&window, "notatEdit"), "Ærø");
     window.actions->updateAll();
     window.actions->action("googleUrl2")->trigger();
 
@@ -586,7 +596,7 @@ void TestLeftPages::webSearchAppendsTheWordAsTyped()
     window.actions->updateAll();
     QVERIFY(window.actions->action("aClearMemo")->isEnabled());
     window.actions->action("aClearMemo")->trigger();
-    QVERIFY(window.findMemo->toPlainText().isEmpty());
+    QVERIFY(child<QPlainTextEdit>(&window, "findMemo")->toPlainText().isEmpty());
 
     // A browser that cannot be started is explained.
     drives.backEnd().shellResult = 31;
@@ -603,13 +613,14 @@ void TestLeftPages::notificationTestSendsTitleAndText()
     TestDrives drives;
     Tmainform window;
     window.notifier.reset(); // no desktop service: the status line shows it
-    window.bcEdit->setText("Hej");
-    window.bcEditTekst->setText("Fra Stifinder");
+    child<QLineEdit>(&window, "bcEdit")->setText("Hej");
+    child<QLineEdit>(&window, "bcEditTekst")->setText("Fra Stifinder");
     window.bcButtonClick();
-    QCOMPARE(window.infobarPanels[2]->text(), QString("Hej: Fra Stifinder"));
+    QCOMPARE(child<QLabel>(&window, "infobarPanel2")->text(), QString("Hej: Fra Stifinder"));
     QCOMPARE(window.ncNumber, 1);
-    window.bcNyButton->click();
-    QVERIFY(window.bcEdit->text().isEmpty() && window.bcEditTekst->text().isEmpty());
+    child<QPushButton>(&window, "bcNyButton")->click();
+    QVERIFY(child<QLineEdit>(&window, "bcEdit")->text().isEmpty() &&
+            child<QLineEdit>(&window, "bcEditTekst")->text().isEmpty());
 }
 
 void TestLeftPages::startupEntryIsMadeAndRemovedByTheTimer()
@@ -703,16 +714,16 @@ void TestLeftPages::trayOptionNeedsATray()
     TestDrives drives;
     {
         Tmainform first;
-        first.trayCheck->setChecked(true);
+        child<QCheckBox>(&first, "trayCheck")->setChecked(true);
         first.GemOpt();
     }
     const auto saved = Tmainform::systemTrayAvailable;
     {
         Tmainform::systemTrayAvailable = [] { return false; };
         Tmainform window;
-        QVERIFY(window.trayCheck->isChecked());
-        QVERIFY(!window.trayCheck->isEnabled());
-        QVERIFY(window.trayCheck->statusTip().contains("ingen system bakke"));
+        QVERIFY(child<QCheckBox>(&window, "trayCheck")->isChecked());
+        QVERIFY(!child<QCheckBox>(&window, "trayCheck")->isEnabled());
+        QVERIFY(child<QCheckBox>(&window, "trayCheck")->statusTip().contains("ingen system bakke"));
         QVERIFY(!window.TrayIcon);
         QCOMPARE(window.optionLines().at(7), QString("1")); // the choice is kept for a desktop with a tray
         window.show();
@@ -723,7 +734,7 @@ void TestLeftPages::trayOptionNeedsATray()
     {
         Tmainform::systemTrayAvailable = [] { return true; };
         Tmainform window;
-        QVERIFY(window.trayCheck->isEnabled());
+        QVERIFY(child<QCheckBox>(&window, "trayCheck")->isEnabled());
         QVERIFY(window.TrayIcon);
         QCOMPARE(window.TrayIcon->toolTip(), QString("zunKolvra"));
         QVERIFY(!window.TrayIcon->contextMenu());
@@ -747,21 +758,21 @@ void TestLeftPages::findDocSearchesTheTypeOfTheSelectedFile()
     QTRY_COMPARE(window.explorerWindows().size(), 1);
     ScriptedResponder responder;
     auto *explorer = qobject_cast<QMdiSubWindow *>(window.explorerWindows().first()->parentWidget());
-    window.clientArea->setActiveSubWindow(explorer);
+    child<QMdiArea>(&window, "clientArea")->setActiveSubWindow(explorer);
     window.aFindDocExecute();
     QCOMPARE(responder.texts().size(), 1);
     QVERIFY(responder.texts()[0].startsWith("Der skal være valgt en tekstfiltype.\r"));
     QVERIFY(!findform);
 
     window.showFileInExplorer("C:\\Data\\brev.txt");
-    window.clientArea->setActiveSubWindow(explorer);
+    child<QMdiArea>(&window, "clientArea")->setActiveSubWindow(explorer);
     window.aFindDocExecute();
     QVERIFY(findform);
     QCOMPARE(findform->pageBog->currentIndex(), 0);
     QCOMPARE(responder.texts().size(), 1);
 
     window.showFileInExplorer("C:\\Data\\tegning.xyz");
-    window.clientArea->setActiveSubWindow(explorer);
+    child<QMdiArea>(&window, "clientArea")->setActiveSubWindow(explorer);
     window.aFindDocExecute();
     QCOMPARE(responder.texts().last(),
              QString("Filtypen er ikke registreret.\rDu må selv registrere filtypen, "

@@ -13,6 +13,7 @@
 #include "structures/makestrukturer.h"
 #include "structures/struktur.h"
 #include "structures/strukturcompo.h"
+#include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
 #include "tools/info/infoform.h"
@@ -298,19 +299,19 @@ void TestMainform::rejectedOptionsFileGivesDefaultsAndTheWelcome()
     QCOMPARE(window.settings().maxElementer, 120);
     QCOMPARE(window.OnClickIndex, -1);
     QCOMPARE(window.GBoxV, 2);
-    QVERIFY(window.settings().sharedClipboard && window.KlipbordsCheck->isChecked());
+    QVERIFY(window.settings().sharedClipboard && child<QCheckBox>(&window, "KlipbordsCheck")->isChecked());
     QVERIFY(window.settings().topPanel);
-    QVERIFY(!window.trayCheck->isChecked());
-    QCOMPARE(window.Fontbox->currentIndex(), 1);
-    QCOMPARE(window.FontnavnBox->currentText(), QString("Default"));
-    QCOMPARE(window.bogfanerBox->itemIndex(), 2);
-    QVERIFY(window.sikkerhedsCheck->isChecked());
+    QVERIFY(!child<QCheckBox>(&window, "trayCheck")->isChecked());
+    QCOMPARE(child<QComboBox>(&window, "Fontbox")->currentIndex(), 1);
+    QCOMPARE(child<QComboBox>(&window, "FontnavnBox")->currentText(), QString("Default"));
+    QCOMPARE(child<RadioGroup>(&window, "bogfanerBox")->itemIndex(), 2);
+    QVERIFY(child<QCheckBox>(&window, "sikkerhedsCheck")->isChecked());
     QVERIFY(!window.settings().triedBefore);
     window.FormActivate();
     QVERIFY(window.settings().triedBefore);
-    QCOMPARE(window.Hovedbog->currentIndex(), 4);
-    QCOMPARE(window.Programbog->currentIndex(), 0);
-    QCOMPARE(window.informationsKnappenL->text(), QString("Egenskaber"));
+    QCOMPARE(child<QTabWidget>(&window, "Hovedbog")->currentIndex(), 4);
+    QCOMPARE(child<QTabWidget>(&window, "Programbog")->currentIndex(), 0);
+    QCOMPARE(child<QLabel>(&window, "informationsKnappenL")->text(), QString("Egenskaber"));
     // The welcome page is asked for in the information window.
     QVERIFY(infoform);
     QCOMPARE(infoform->Hjemmeside, window.infoDir + "Velkommen.html");
@@ -329,9 +330,9 @@ void TestMainform::badNumberStopsReadingAndResetsDefaults()
     QCOMPARE(window.settings().maxElementer, 120);
     QCOMPARE(window.size(), QSize(1270, 870));
     // Nothing after line 7 was read.
-    QVERIFY(!window.trayCheck->isChecked());
+    QVERIFY(!child<QCheckBox>(&window, "trayCheck")->isChecked());
     QCOMPARE(window.exeProgram, QString());
-    QVERIFY(!window.blokerCheck->isChecked());
+    QVERIFY(!child<QCheckBox>(&window, "blokerCheck")->isChecked());
     QVERIFY(!window.settings().triedBefore);
 }
 
@@ -347,12 +348,21 @@ void TestMainform::toggleLinesShowPagesOnlyForExactlyOne()
     QDir().mkpath(drives.host("C:\\zunKolvra\\Tester\\Egenskaber"));
     QVERIFY(core::writeLines(kOptions, lines));
     Tmainform window;
-    QVERIFY(!window.Hovedbog->isTabVisible(window.Hovedbog->indexOf(window.globusSide)));
-    QVERIFY(window.Hovedbog->isTabVisible(window.Hovedbog->indexOf(window.notatSide)));
-    QVERIFY(window.Hovedbog->isTabVisible(window.Hovedbog->indexOf(window.genvejsSide)));
-    QVERIFY(!window.Hovedbog->isTabVisible(window.Hovedbog->indexOf(window.oversigtSide)));
-    QVERIFY(!window.tabVisCheck1->isChecked());
-    QVERIFY(!window.blokerCheck->isChecked());
+    QVERIFY(!child<QTabWidget>(&window, "Hovedbog")
+                 ->isTabVisible(
+                     child<QTabWidget>(&window, "Hovedbog")->indexOf(child<QWidget>(&window, "globusSide"))));
+    QVERIFY(child<QTabWidget>(&window, "Hovedbog")
+                ->isTabVisible(
+                    child<QTabWidget>(&window, "Hovedbog")->indexOf(child<QWidget>(&window, "notatSide"))));
+    QVERIFY(child<QTabWidget>(&window, "Hovedbog")
+                ->isTabVisible(
+                    child<QTabWidget>(&window, "Hovedbog")->indexOf(child<QWidget>(&window, "genvejsSide"))));
+    QVERIFY(
+        !child<QTabWidget>(&window, "Hovedbog")
+             ->isTabVisible(
+                 child<QTabWidget>(&window, "Hovedbog")->indexOf(child<QWidget>(&window, "oversigtSide"))));
+    QVERIFY(!child<QCheckBox>(&window, "tabVisCheck1")->isChecked());
+    QVERIFY(!child<QCheckBox>(&window, "blokerCheck")->isChecked());
     QCOMPARE(window.optionLines().at(39), QString("0"));
 }
 
@@ -402,17 +412,17 @@ void TestMainform::maxElementerStepsByTenNeverBelowTen()
 {
     TestDrives drives;
     Tmainform window;
-    QCOMPARE(window.maxFindEdit->text(), QString("120"));
+    QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("120"));
     window.maxOpKnapClick();
     QCOMPARE(window.settings().maxElementer, 130);
-    QCOMPARE(window.maxFindEdit->text(), QString("130"));
+    QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("130"));
     window.editSettings().maxElementer = 10;
     window.maxNedKnapClick();
     QCOMPARE(window.settings().maxElementer, 10);
     window.editSettings().maxElementer = 15;
     window.maxNedKnapClick();
     QCOMPARE(window.settings().maxElementer, 10);
-    QCOMPARE(window.maxFindEdit->text(), QString("10"));
+    QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("10"));
 }
 
 void TestMainform::absurdSavedNumbersAreClamped()
@@ -436,7 +446,7 @@ void TestMainform::absurdSavedNumbersAreClamped()
     QCOMPARE(window.settings().maxElementer, 1000000);
     window.maxOpKnapClick();
     QCOMPARE(window.settings().maxElementer, 1000000);
-    QCOMPARE(window.maxFindEdit->text(), QString("1000000"));
+    QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("1000000"));
     QCOMPARE(window.GBoxV, 1);
     const QStringList written = window.optionLines();
     QCOMPARE(written.at(3), QString("1270"));
@@ -474,10 +484,11 @@ void TestMainform::stylesAreOfferedAndUnknownNamesChangeNothing()
 {
     TestDrives drives;
     Tmainform window;
-    QCOMPARE(window.designBox->count(), 10);
-    QCOMPARE(window.designBox->currentText(), QString("Sky"));
-    QCOMPARE(window.designBox->maxVisibleItems(), 10);
-    window.designBox->setCurrentIndex(window.designBox->findText("Nat"));
+    QCOMPARE(child<QComboBox>(&window, "designBox")->count(), 10);
+    QCOMPARE(child<QComboBox>(&window, "designBox")->currentText(), QString("Sky"));
+    QCOMPARE(child<QComboBox>(&window, "designBox")->maxVisibleItems(), 10);
+    child<QComboBox>(&window, "designBox")
+        ->setCurrentIndex(child<QComboBox>(&window, "designBox")->findText("Nat"));
     window.designBoxChange();
     QCOMPARE(window.designName, QString("Nat"));
     QCOMPARE(styles::current(), QString("Nat"));
@@ -494,14 +505,14 @@ void TestMainform::panelTogglesWithTheWindowWidth()
     window.actions->updateAll();
     QVERIFY(!standard->isEnabled());
     panel->trigger();
-    QVERIFY(window.mainPanel->isHidden());
+    QVERIFY(child<QFrame>(&window, "mainPanel")->isHidden());
     const int narrowed = window.width();
     QVERIFY(narrowed < 1270);
     QCOMPARE(window.minimumWidth(), 1228 - (1270 - narrowed));
     window.actions->updateAll();
     QVERIFY(standard->isEnabled());
     panel->trigger();
-    QVERIFY(!window.mainPanel->isHidden());
+    QVERIFY(!child<QFrame>(&window, "mainPanel")->isHidden());
     QCOMPARE(window.width(), 1270);
     QCOMPARE(window.minimumWidth(), 1228);
     QCOMPARE(window.minimumHeight(), 776);
@@ -523,13 +534,14 @@ void TestMainform::damagedListFilesStillStartAndAreWrittenBackValid()
     }()));
     Tmainform window;
     window.FormShow();
-    QCOMPARE(window.programBox->count(), 1);
-    QCOMPARE(window.programBox->item(0)->text(), QString("Skriv"));
+    QCOMPARE(child<QListWidget>(&window, "programBox")->count(), 1);
+    QCOMPARE(child<QListWidget>(&window, "programBox")->item(0)->text(), QString("Skriv"));
     QCOMPARE(window.mProgrammer->actions().size(), 1);
-    QCOMPARE(window.programLabel->text(), QString("Skriv")); // the current program's caption
-    QCOMPARE(window.infobarPanels[0]->text(), QString("Skriv"));
-    QCOMPARE(window.dosBoxen->count(), 2);
-    QCOMPARE(window.dosBoxen->item(0)->text(), QString("dir"));
+    QCOMPARE(child<QLabel>(&window, "programLabel")->text(),
+             QString("Skriv")); // the current program's caption
+    QCOMPARE(child<QLabel>(&window, "infobarPanel0")->text(), QString("Skriv"));
+    QCOMPARE(child<QListWidget>(&window, "dosBoxen")->count(), 2);
+    QCOMPARE(child<QListWidget>(&window, "dosBoxen")->item(0)->text(), QString("dir"));
 
     window.MenuExe->GemProgrammer();
     window.dosFiler->GemReopenFiler();
@@ -545,7 +557,7 @@ void TestMainform::programsMenuStartsWithTheCurrentElement()
     drives.writeBytes("C:\\zunKolvra\\Tester\\Egenskaber\\ProgItem.txt",
                       "1\r\nVis billeder\r\nC:\\Programmer\\Vis.exe\r\n\r\n1\r\n");
     Tmainform window;
-    window.EditSti->setText("D:\\Mine billeder");
+    child<QLineEdit>(&window, "EditSti")->setText("D:\\Mine billeder");
     window.mProgrammer->actions().first()->trigger();
     const auto &calls = drives.backEnd().shellCalls;
     QCOMPARE(calls.size(), 1);
@@ -553,10 +565,10 @@ void TestMainform::programsMenuStartsWithTheCurrentElement()
     QCOMPARE(calls[0].parameters, QString("\"D:\\Mine billeder\""));
     QCOMPARE(calls[0].verb, QString("open"));
     QCOMPARE(window.exeProgram, QString("C:\\Programmer\\Vis.exe"));
-    QCOMPARE(window.programLabel->text(), QString("Vis billeder"));
+    QCOMPARE(child<QLabel>(&window, "programLabel")->text(), QString("Vis billeder"));
 
-    window.programBox->setCurrentRow(0);
-    window.EditSti->clear();
+    child<QListWidget>(&window, "programBox")->setCurrentRow(0);
+    child<QLineEdit>(&window, "EditSti")->clear();
     window.programBoxDblClick();
     QCOMPARE(calls.size(), 2);
     QCOMPARE(calls[1].parameters, QString());
@@ -571,13 +583,13 @@ void TestMainform::vanishedProgramIsNamedAndRemoved()
         "C:\\zunKolvra\\Tester\\Egenskaber\\ProgItem.txt",
         "2\r\nEt\r\nC:\\Programmer\\Et.exe\r\n\r\n1\r\nTo\r\nC:\\Programmer\\To.exe\r\n\r\n1\r\n");
     Tmainform window;
-    QCOMPARE(window.programBox->count(), 2);
+    QCOMPARE(child<QListWidget>(&window, "programBox")->count(), 2);
     QFile::remove(drives.host("C:\\Programmer\\Et.exe"));
     ScriptedResponder responder;
     window.mProgrammer->actions().first()->trigger();
     QCOMPARE(responder.texts(), QStringList{"Et blev ikke fundet.\rDet vil blive slettet fra listen."});
-    QCOMPARE(window.programBox->count(), 1);
-    QCOMPARE(window.programBox->item(0)->text(), QString("To"));
+    QCOMPARE(child<QListWidget>(&window, "programBox")->count(), 1);
+    QCOMPARE(child<QListWidget>(&window, "programBox")->item(0)->text(), QString("To"));
     QVERIFY(drives.backEnd().shellCalls.isEmpty());
 }
 
@@ -682,7 +694,7 @@ void TestMainform::programButtonNeedsACurrentProgram()
     window.actions->updateAll();
     QVERIFY(!program->isEnabled());
     window.exeProgram = "C:\\Programmer\\Vis.exe";
-    window.EditSti->setText("D:\\Mine \"ting\"; $(rm -rf ~)");
+    child<QLineEdit>(&window, "EditSti")->setText("D:\\Mine \"ting\"; $(rm -rf ~)");
     window.actions->updateAll();
     QVERIFY(program->isEnabled());
     program->trigger();
@@ -702,13 +714,13 @@ void TestMainform::findTekstOpensOneWindowWithItsTab()
     window.show();
     auto tabs = [&window] {
         QStringList texts;
-        for (int i = 0; i < window.tc->count(); ++i)
-            texts << window.tc->tabText(i);
+        for (int i = 0; i < child<QTabBar>(&window, "tc")->count(); ++i)
+            texts << child<QTabBar>(&window, "tc")->tabText(i);
         return texts;
     };
     auto frames = [&window] {
         int count = 0;
-        for (QMdiSubWindow *child : window.clientArea->subWindowList())
+        for (QMdiSubWindow *child : child<QMdiArea>(&window, "clientArea")->subWindowList())
             count += child->windowTitle() == "Find tekst" ? 1 : 0;
         return count;
     };
@@ -718,14 +730,14 @@ void TestMainform::findTekstOpensOneWindowWithItsTab()
     QVERIFY(findform);
     QCOMPARE(frames(), 1);
     QTRY_COMPARE(tabs().count("Find tekst"), 1);
-    QVERIFY(!window.openTekstfiler->isEnabled());
+    QVERIFY(!child<RadioGroup>(&window, "openTekstfiler")->isEnabled());
     QPointer<Tfindform> tool = findform;
     QVERIFY(tool->close());
     QTRY_VERIFY(!tool);
     QVERIFY(!findform);
     QTRY_COMPARE(frames(), 0);
     QCOMPARE(tabs().count("Find tekst"), 0);
-    QVERIFY(window.openTekstfiler->isEnabled());
+    QVERIFY(child<RadioGroup>(&window, "openTekstfiler")->isEnabled());
 }
 
 void TestMainform::windowOffEveryScreenComesBack()
@@ -751,7 +763,7 @@ void TestMainform::opretFillsTheShortcutsTool()
     window.show();
     ScriptedResponder responder;
     QAction *genveje = window.actions->action("opretGenveje");
-    window.EditSti->clear();
+    child<QLineEdit>(&window, "EditSti")->clear();
     window.actions->updateAll();
     QVERIFY(!genveje->isEnabled());
     window.aInsertGenvejExecute();
@@ -759,7 +771,7 @@ void TestMainform::opretFillsTheShortcutsTool()
     QVERIFY(!genvejform);
 
     QVERIFY(QFileInfo(drives.host(window.settings().shortcutsFolder)).isDir());
-    window.EditSti->setText("C:\\Data\\Brev til Søren.txt");
+    child<QLineEdit>(&window, "EditSti")->setText("C:\\Data\\Brev til Søren.txt");
     window.actions->updateAll();
     QVERIFY(genveje->isEnabled());
     window.aInsertGenvejExecute();
@@ -768,10 +780,10 @@ void TestMainform::opretFillsTheShortcutsTool()
     QCOMPARE(tool->EditTarget->text(), QString("C:\\Data\\Brev til Søren.txt"));
     QCOMPARE(tool->EditDest->text(), window.settings().shortcutsFolder);
     QCOMPARE(tool->EditName->text(), QString("Brev til Søren"));
-    QVERIFY(!window.openGenveje->isEnabled());
+    QVERIFY(!child<RadioGroup>(&window, "openGenveje")->isEnabled());
 
     window.editSettings().shortcutsFolder = "C:\\Findes ikke";
-    window.EditSti->setText("C:\\Data\\Mine ting");
+    child<QLineEdit>(&window, "EditSti")->setText("C:\\Data\\Mine ting");
     window.aInsertGenvejExecute();
     QCOMPARE(genvejform, tool.data());
     QCOMPARE(tool->EditTarget->text(), QString("C:\\Data\\Mine ting"));
@@ -780,7 +792,7 @@ void TestMainform::opretFillsTheShortcutsTool()
     QCOMPARE(responder.texts().size(), 1);
     QVERIFY(tool->close());
     QTRY_VERIFY(!tool);
-    QVERIFY(window.openGenveje->isEnabled());
+    QVERIFY(child<RadioGroup>(&window, "openGenveje")->isEnabled());
 }
 
 namespace {
@@ -823,31 +835,31 @@ void TestMainform::helpPagesAreShownWithTheirNodes()
     installHelp(drives);
     Tmainform window;
     window.show();
-    QCOMPARE(window.Struktur->topLevelItemCount(), 1);
+    QCOMPARE(child<TStruktur>(&window, "Struktur")->topLevelItemCount(), 1);
 
     // F1 with no child window: the page of the whole program, in the one information window.
-    QVERIFY(window.clientArea->subWindowList().isEmpty());
+    QVERIFY(child<QMdiArea>(&window, "clientArea")->subWindowList().isEmpty());
     window.actions->action("aInfo")->trigger();
     QVERIFY(infoform);
     QPointer<Tinfoform> first = infoform;
     QCOMPARE(infoform->Web->source().fileName(), "zunStifinder.html");
-    QCOMPARE(window.Struktur->currentItem()->text(0), "zunStifinder");
+    QCOMPARE(child<TStruktur>(&window, "Struktur")->currentItem()->text(0), "zunStifinder");
     window.actions->action("aInfo")->trigger();
     QCOMPARE(infoform, first.data());
 
     // A page name in another letter case still finds its node, which is selected and expanded.
     window.InfoHelp("omdøb.html");
-    QTreeWidgetItem *node = window.Struktur->currentItem();
+    QTreeWidgetItem *node = child<TStruktur>(&window, "Struktur")->currentItem();
     QCOMPARE(node->text(0), "Omdøb");
     QVERIFY(node->isSelected() && node->isExpanded());
     QCOMPARE(infoform->Web->source().fileName(), "Omdøb.html");
 
     // A click on a node shows its page and names it in the status line.
-    QTreeWidgetItem *kalender = window.Struktur->topLevelItem(0)->child(1);
-    window.Struktur->setCurrentItem(kalender);
+    QTreeWidgetItem *kalender = child<TStruktur>(&window, "Struktur")->topLevelItem(0)->child(1);
+    child<TStruktur>(&window, "Struktur")->setCurrentItem(kalender);
     window.StrukturClick();
     QCOMPARE(infoform->Web->source().fileName(), "Kalender.html");
-    QCOMPARE(window.infobarPanels[2]->text(), "Kalender");
+    QCOMPARE(child<QLabel>(&window, "infobarPanel2")->text(), "Kalender");
 
     // A tool's information button goes the same way; a page that is missing changes nothing.
     window.InfoHelp("Stifinderen.html");
@@ -858,38 +870,38 @@ void TestMainform::helpPagesAreShownWithTheirNodes()
 
     // The information button of the left panel, and its text-only pages.
     ScriptedResponder responder;
-    window.Hovedbog->setCurrentIndex(7);
+    child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(7);
     window.informationsKnappenClick();
     QCOMPARE(responder.texts(), QStringList{"Indholdsstruktur med informations genveje."});
-    window.Hovedbog->setCurrentIndex(5);
+    child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(5);
     window.informationsKnappenClick();
     QCOMPARE(infoform->Hjemmeside, kHelp + "zunStifinder.html");
 
     // The contents list: a row leads to a page of the panel or to a help page, or does nothing
     // but lose its selection.
     auto row = [&window](int group, int index) {
-        return window.indholdsListe->topLevelItem(group)->child(index);
+        return child<QTreeWidget>(&window, "indholdsListe")->topLevelItem(group)->child(index);
     };
     QTreeWidgetItem *billeder = row(0, 5);
     billeder->setSelected(true);
     window.indholdKlik(billeder);
     QVERIFY(!billeder->isSelected());
     QCOMPARE(infoform->Hjemmeside, kHelp + "zunStifinder.html");
-    QCOMPARE(window.Hovedbog->currentIndex(), 5);
+    QCOMPARE(child<QTabWidget>(&window, "Hovedbog")->currentIndex(), 5);
     window.indholdKlik(row(0, 1));
     QCOMPARE(infoform->Hjemmeside, kHelp + "Genveje.html");
     window.indholdKlik(row(3, 0));
-    QCOMPARE(window.Hovedbog->currentIndex(), 3);
-    QCOMPARE(window.informationsKnappenL->text(), "Notater");
+    QCOMPARE(child<QTabWidget>(&window, "Hovedbog")->currentIndex(), 3);
+    QCOMPARE(child<QLabel>(&window, "informationsKnappenL")->text(), "Notater");
 
     // The key lists are reached from their commands, which are off while their list is shown.
     QAction *visGT3 = window.actions->action("visGT3");
     window.actions->updateAll();
     QVERIFY(visGT3->isEnabled());
     visGT3->trigger();
-    QCOMPARE(window.Hovedbog->currentIndex(), 6);
-    QCOMPARE(window.genvejsBog->currentIndex(), 2);
-    QCOMPARE(window.informationsKnappenL->text(), "Program genveje");
+    QCOMPARE(child<QTabWidget>(&window, "Hovedbog")->currentIndex(), 6);
+    QCOMPARE(child<QTabWidget>(&window, "genvejsBog")->currentIndex(), 2);
+    QCOMPARE(child<QLabel>(&window, "informationsKnappenL")->text(), "Program genveje");
     window.actions->updateAll();
     QVERIFY(!visGT3->isEnabled());
     QVERIFY(window.actions->action("visGT1")->isEnabled());
@@ -901,7 +913,8 @@ void TestMainform::helpPagesAreShownWithTheirNodes()
     explorer->setActiveTree(StrukturNr::mapper);
     window.actions->action("aInfo")->trigger();
     QCOMPARE(infoform->Hjemmeside, kHelp + "Mappestrukturen.html");
-    window.clientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(explorer->parentWidget()));
+    child<QMdiArea>(&window, "clientArea")
+        ->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(explorer->parentWidget()));
     explorer->setActiveTree(StrukturNr::filer);
     window.actions->action("aInfo")->trigger();
     QCOMPARE(infoform->Hjemmeside, kHelp + "Filstrukturen.html");
@@ -929,17 +942,17 @@ void TestMainform::helpSearchFindsWholeWordsInThePagesText()
         {"Billeder", {}}, // a folder is no page
     };
     for (const Case &c : cases) {
-        window.EditFind->setText(QString::fromUtf8(c.word));
+        child<QLineEdit>(&window, "EditFind")->setText(QString::fromUtf8(c.word));
         window.actions->updateAll();
         QVERIFY(search->isEnabled());
         search->trigger();
-        QCOMPARE(listed(window.findis), c.pages);
+        QCOMPARE(listed(child<QListWidget>(&window, "findis")), c.pages);
     }
     QVERIFY(responder.texts().isEmpty());
-    window.EditFind->clear();
+    child<QLineEdit>(&window, "EditFind")->clear();
     window.aSearchExecute();
     QCOMPARE(responder.texts(), QStringList{"Der mangler en søgetekst."});
-    QCOMPARE(window.findis->count(), 0);
+    QCOMPARE(child<QListWidget>(&window, "findis")->count(), 0);
 }
 
 void TestMainform::f1ReusesAnInformationWindowOfItsOwn()
@@ -949,14 +962,14 @@ void TestMainform::f1ReusesAnInformationWindowOfItsOwn()
     Tmainform window;
     window.opstart = false; // no first activation: no explorer window, no welcome page
     window.show();
-    window.openInfo->setItemIndex(1); // "Externt"
+    child<RadioGroup>(&window, "openInfo")->setItemIndex(1); // "Externt"
     window.InfoHelp("Kalender.html");
     QVERIFY(infoform);
     QPointer<Tinfoform> own = infoform;
     QVERIFY(!own->showInternt && own->isWindow());
-    QVERIFY(!window.openInfo->isEnabled());
+    QVERIFY(!child<RadioGroup>(&window, "openInfo")->isEnabled());
     // No child window is open: F1 shows the program's page in that same window.
-    QVERIFY(window.clientArea->subWindowList().isEmpty());
+    QVERIFY(child<QMdiArea>(&window, "clientArea")->subWindowList().isEmpty());
     window.actions->action("aInfo")->trigger();
     QCOMPARE(infoform, own.data());
     QCOMPARE(own->Web->source().fileName(), "zunStifinder.html");
@@ -964,7 +977,7 @@ void TestMainform::f1ReusesAnInformationWindowOfItsOwn()
     QVERIFY(own->close());
     QTRY_VERIFY(!own);
     QVERIFY(!infoform);
-    QVERIFY(window.openInfo->isEnabled());
+    QVERIFY(child<RadioGroup>(&window, "openInfo")->isEnabled());
 }
 
 void TestMainform::thePageListOutlivesTheInformationWindow()
@@ -991,7 +1004,7 @@ void TestMainform::thePageListOutlivesTheInformationWindow()
     QVERIFY(urlform1->holdsList());
 
     // The next information window, of its own this time, finds the list as it was.
-    window.openInfo->setItemIndex(1); // "Externt"
+    child<RadioGroup>(&window, "openInfo")->setItemIndex(1); // "Externt"
     window.InfoHelp("Omdøb.html");
     QVERIFY(infoform && !infoform->showInternt);
     QVERIFY(urlform1->holdsList());

@@ -127,7 +127,7 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
     QTRY_VERIFY(!Mappestrukturform);
 
     // Opened again from the menu, as a level structure.
-    main.FremFormCheck->setItemIndex(0);
+    child<RadioGroup>(&main, "FremFormCheck")->setItemIndex(0);
     entry->trigger();
     QCOMPARE(main.OnClickIndex, 2);
     QCOMPARE(main.OnClickCaption, QString("Mor & Far"));
@@ -147,7 +147,7 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
     QCOMPARE(main.OnClickCaption, QString("Mor & Far"));
 
     // As a point structure: one node per folder, in the saved order.
-    main.FremFormCheck->setItemIndex(1);
+    child<RadioGroup>(&main, "FremFormCheck")->setItemIndex(1);
     window->actions->action("aReloadStruktur")->trigger();
     QCOMPARE(describe(child<StrukturView>(window, "MappeStruktur")),
              (QStringList{"2024|C:\\Data\\Breve\\2024", "Jazz|C:\\Musik\\Jazz", "Data|C:\\Data",
@@ -225,7 +225,7 @@ void TestMappestrukturMenu::handWrittenAndOversizedStructureFiles()
     const QStringList names = entryNames(main.PuMappeStruk);
     ScriptedResponder responder;
 
-    main.FremFormCheck->setItemIndex(0);
+    child<RadioGroup>(&main, "FremFormCheck")->setItemIndex(0);
     main.PuMappeStruk->actions().at(names.indexOf("Skråstreg") + 2)->trigger();
     QCOMPARE(describe(child<StrukturView>(window, "MappeStruktur")),
              (QStringList{"System (C:)|C:", "  Data|C:\\Data", "    Breve|C:\\Data\\Breve"}));
@@ -249,7 +249,8 @@ void TestMappestrukturMenu::tilfoejAddsTheCurrentFolder()
     QTRY_COMPARE(main.explorerWindows().size(), 1);
     Twinform *window = main.explorerWindows().first();
     window->FormActivate();
-    main.clientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+    child<QMdiArea>(&main, "clientArea")
+        ->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
     window->visIFilStruktur("C:\\Data\\Breve");
     QCOMPARE(window->metodeX->strukturY()->mappenavn(), QString("C:\\Data\\Breve"));
     main.actions->updateAll();
@@ -259,7 +260,7 @@ void TestMappestrukturMenu::tilfoejAddsTheCurrentFolder()
     QCOMPARE(Mappestrukturform->strukturBog->currentIndex(), 1);
     QCOMPARE(Mappestrukturform->strukturListeMapper->item(0)->text(), QString("C:\\Data\\Breve"));
     QVERIFY(main.MsRedigeret);
-    QCOMPARE(main.infobarPanels[2]->text(), QString("Mappen er tilføjet til strukturen."));
+    QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(), QString("Mappen er tilføjet til strukturen."));
     // The tool is active now, not an explorer window: "Tilføj" waits for one.
     main.actions->updateAll();
     QVERIFY(!main.actions->action("aInsertMappe")->isEnabled());
@@ -277,9 +278,9 @@ void TestMappestrukturMenu::theContentsTreeReadsTheInstalledPair()
     QVERIFY(core::writeLines("C:\\zunKolvra\\Program\\Stifinder\\struktur.txt", {"Velkommen", "\tKopier"}));
     QVERIFY(core::writeLines("C:\\zunKolvra\\Program\\Stifinder\\data.txt", {"0Velkommen", "3Kopier"}));
     Tmainform main;
-    QCOMPARE(main.Struktur->topLevelItemCount(), 1);
-    QCOMPARE(main.Struktur->getNodeTekst("Kopier.html"), QString("Kopier"));
-    QCOMPARE(main.Struktur->InfoFilnavn("txt"),
+    QCOMPARE(child<TStruktur>(&main, "Struktur")->topLevelItemCount(), 1);
+    QCOMPARE(child<TStruktur>(&main, "Struktur")->getNodeTekst("Kopier.html"), QString("Kopier"));
+    QCOMPARE(child<TStruktur>(&main, "Struktur")->InfoFilnavn("txt"),
              QString("C:\\zunKolvra\\Program\\Stifinder\\tekstfiler\\VelkommenKopier.txt"));
 }
 

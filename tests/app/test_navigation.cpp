@@ -133,7 +133,7 @@ void TestNavigation::pathBarTabsFollowThePath()
     f.window->mappeKontrol("C:\\Data\\Foto", true);
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data", "Foto"}));
     QCOMPARE(child<QTabBar>(f.window, "stibox")->currentIndex(), 2);
-    QCOMPARE(f.main.EditSti->text(), QString("C:\\Data\\Foto"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Data\\Foto"));
     QCOMPARE(child<QLineEdit>(f.window, "mappenavnFelt")->text(), QString("Foto"));
     QCOMPARE(child<QLineEdit>(f.window, "AktuelleElementEdit")->text(), QString("Mappe"));
     f.window->stiboxChange(1);
@@ -190,16 +190,16 @@ void TestNavigation::backAndForwardWrap()
 void TestNavigation::knownFolderInTheFolderTreeLeavesThePathField()
 {
     Fixture f;
-    f.main.EditSti->setText("uændret");
+    child<QLineEdit>(&f.main, "EditSti")->setText("uændret");
     child<RadioGroup>(f.window, "mappeBox")->setItemIndex(0);
     f.window->openMappeStruktur("C:\\Users\\Tester\\Pictures");
-    QCOMPARE(f.main.EditSti->text(), QString("uændret"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("uændret"));
     QCOMPARE(f.window->activeTree(), StrukturNr::mapper);
     QCOMPARE(child<StrukturView>(f.window, "MappeStruktur")->allNodes().size(),
              std::size_t(4)); // C:, Users, Tester, Pictures
     child<RadioGroup>(f.window, "mappeBox")->setItemIndex(1);
     f.window->openMappeStruktur("C:\\Users\\Tester\\Pictures");
-    QCOMPARE(f.main.EditSti->text(), QString("C:\\Users\\Tester\\Pictures"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Users\\Tester\\Pictures"));
     ScriptedResponder responder;
     f.window->openMappeStruktur(f.window->getSpecialMappe(1)); // no OneDrive folder
     QCOMPARE(responder.texts(), QStringList{"Mappen blev ikke fundet."});
@@ -533,17 +533,17 @@ void TestNavigation::typingANameMakesItTheCurrentElement()
     f.main.show();
     f.drives.writeBytes("C:\\Data\\Øst.txt", "x");
     f.show("C:\\Data");
-    QCOMPARE(f.main.EditSti->text(), QString("C:\\Data"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Data"));
     child<StrukturView>(f.window, "FilStruktur")->setFocus();
     QTest::keyClicks(child<StrukturView>(f.window, "FilStruktur"), "b.");
     QCOMPARE(child<StrukturView>(f.window, "FilStruktur")->selectedNode(), f.fileNode("b.txt"));
-    QCOMPARE(f.main.EditSti->text(), QString("C:\\Data\\b.txt"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Data\\b.txt"));
     QCOMPARE(child<QLineEdit>(f.window, "AktuelleElementEdit")->text(), QString("Fil"));
 
     QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search
     QTest::keyClick(child<StrukturView>(f.window, "FilStruktur"), Qt::Key_A, Qt::ShiftModifier);
     QCOMPARE(child<StrukturView>(f.window, "FilStruktur")->selectedNode(), f.fileNode("a.txt"));
-    QCOMPARE(f.main.EditSti->text(), QString("C:\\Data\\a.txt"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Data\\a.txt"));
     f.window->favChanged = true;
     f.window->actions->updateAll();
     f.window->actions->action("aInsertFavoritmappe")->trigger();
@@ -553,7 +553,7 @@ void TestNavigation::typingANameMakesItTheCurrentElement()
     f.struktur()->udfoldStruktur1("C:\\Data", false);
     child<StrukturView>(f.window, "MappeStruktur")->setFocus();
     QTest::keyClick(child<StrukturView>(f.window, "MappeStruktur"), Qt::Key_A, Qt::ShiftModifier);
-    QCOMPARE(f.main.EditSti->text(), QString("C:\\Arkiv"));
+    QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Arkiv"));
 }
 
 void TestNavigation::bothTreesListInDanishOrder()

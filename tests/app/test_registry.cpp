@@ -70,7 +70,7 @@ QStringList tabTexts(const QTabBar *bar)
 int shownClipboardWindows(const Tmainform &main)
 {
     int shown = 0;
-    for (QMdiSubWindow *child : main.clientArea->subWindowList())
+    for (QMdiSubWindow *child : child<QMdiArea>(&main, "clientArea")->subWindowList())
         shown += !child->isHidden() && qobject_cast<Tlisteform *>(child->widget());
     return shown;
 }
@@ -291,7 +291,7 @@ void TestRegistry::closingSavesFavouritesNotHistory()
     QVERIFY(!QFile::exists(drives.host(kOpt + "historiemapper1.txt")));
     QCOMPARE(core::readLines(kOpt + "Stifinder 1.txt")->size(), 24);
     QCOMPARE(main.NewCount, 0);
-    QCOMPARE(main.tc->count(), 0);
+    QCOMPARE(child<QTabBar>(&main, "tc")->count(), 0);
 }
 
 void TestRegistry::numberingWithoutSharing()
@@ -350,7 +350,7 @@ void TestRegistry::singleSharedWindow()
     main.makeNewStifinder();
     main.CloseElementExecute();
     QTRY_VERIFY(main.explorerWindows().isEmpty());
-    QCOMPARE(main.tc->count(), 0);
+    QCOMPARE(child<QTabBar>(&main, "tc")->count(), 0);
     main.makeNewStifinder();
     QCOMPARE(main.explorerWindows().first()->StifinderNavn, QString("Stifinder 1"));
 }
@@ -415,13 +415,15 @@ void TestRegistry::clipboardWindowsShowOnlyWhenAskedFor()
     main.showExplorer(one);
     main.actions->updateAll();
     main.actions->action("aVisKlipbordet")->trigger();
-    QCOMPARE(qobject_cast<Tlisteform *>(main.clientArea->activeSubWindow()->widget())->klipbord(),
+    QCOMPARE(qobject_cast<Tlisteform *>(child<QMdiArea>(&main, "clientArea")->activeSubWindow()->widget())
+                 ->klipbord(),
              one->metodeX->klipbord());
 
     // Clipboard tabs come first in the order their windows were made, whatever order they show in.
     showClipboardOf(main, "Stifinder 3");
     showClipboardOf(main, "Stifinder 2");
-    QCOMPARE(tabTexts(main.tc).mid(0, 3), (QStringList{"Klipbord 1", "Klipbord 2", "Klipbord 3"}));
+    QCOMPARE(tabTexts(child<QTabBar>(&main, "tc")).mid(0, 3),
+             (QStringList{"Klipbord 1", "Klipbord 2", "Klipbord 3"}));
 }
 
 void TestRegistry::sharedClipboardGoesWithTheLastExplorer_data()
@@ -440,13 +442,13 @@ void TestRegistry::sharedClipboardGoesWithTheLastExplorer()
     main.editSettings().triedBefore = true;
     startShown(main, true, int(closingOrder.size()) - 1);
     showClipboardOf(main, "Stifinder 1");
-    QVERIFY(tabTexts(main.tc).contains("Klipbord"));
+    QVERIFY(tabTexts(child<QTabBar>(&main, "tc")).contains("Klipbord"));
     for (const QString &caption : closingOrder) {
         main.getWinform(caption)->parentWidget()->close();
         QCoreApplication::processEvents();
     }
-    QTRY_VERIFY(main.clientArea->subWindowList().isEmpty());
-    QCOMPARE(main.tc->count(), 0);
+    QTRY_VERIFY(child<QMdiArea>(&main, "clientArea")->subWindowList().isEmpty());
+    QCOMPARE(child<QTabBar>(&main, "tc")->count(), 0);
     QCOMPARE(main.NewCount, 0);
     main.actions->updateAll();
     QVERIFY(main.actions->action("aSammeKlipbord")->isEnabled());
@@ -459,19 +461,21 @@ void TestRegistry::everyChildWindowClosesFromItsTabOrCtrlF4()
     main.editSettings().triedBefore = true;
     startShown(main, false, 2);
     showClipboardOf(main, "Stifinder 2");
-    QVERIFY(main.tc->tabsClosable());
+    QVERIFY(child<QTabBar>(&main, "tc")->tabsClosable());
 
     // The close button of window 2's tab closes it and its clipboard window; 1 and 3 stay.
-    emit main.tc->tabCloseRequested(int(tabTexts(main.tc).indexOf("Stifinder 2")));
+    emit child<QTabBar>(&main, "tc")
+        ->tabCloseRequested(int(tabTexts(child<QTabBar>(&main, "tc")).indexOf("Stifinder 2")));
     QTRY_COMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 1", "Stifinder 3"}));
-    QCOMPARE(tabTexts(main.tc), (QStringList{"Stifinder 1", "Stifinder 3"}));
+    QCOMPARE(tabTexts(child<QTabBar>(&main, "tc")), (QStringList{"Stifinder 1", "Stifinder 3"}));
     QCOMPARE(main.NewCount, 2);
 
     // A clipboard window's tab hides it; it comes back on request.
     Tlisteform *clipboard = showClipboardOf(main, "Stifinder 1");
-    emit main.tc->tabCloseRequested(int(tabTexts(main.tc).indexOf("Klipbord 1")));
+    emit child<QTabBar>(&main, "tc")
+        ->tabCloseRequested(int(tabTexts(child<QTabBar>(&main, "tc")).indexOf("Klipbord 1")));
     QVERIFY(clipboard->parentWidget()->isHidden());
-    QCOMPARE(tabTexts(main.tc), (QStringList{"Stifinder 1", "Stifinder 3"}));
+    QCOMPARE(tabTexts(child<QTabBar>(&main, "tc")), (QStringList{"Stifinder 1", "Stifinder 3"}));
 
     // Ctrl+F4 closes the active child window, here explorer window 1.
     QAction *closeActive = main.actions->action("aLukVindue");
@@ -480,13 +484,13 @@ void TestRegistry::everyChildWindowClosesFromItsTabOrCtrlF4()
     main.actions->updateAll();
     closeActive->trigger();
     QTRY_COMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 3"}));
-    QCOMPARE(tabTexts(main.tc), (QStringList{"Stifinder 3"}));
+    QCOMPARE(tabTexts(child<QTabBar>(&main, "tc")), (QStringList{"Stifinder 3"}));
 
     // Not while an operation runs.
     main.processCount = 1;
     main.actions->updateAll();
     QVERIFY(!closeActive->isEnabled());
-    emit main.tc->tabCloseRequested(0);
+    emit child<QTabBar>(&main, "tc")->tabCloseRequested(0);
     QCOMPARE(main.explorerWindows().size(), 1);
     main.processCount = 0;
 }
@@ -506,8 +510,8 @@ void TestRegistry::secondClipboardTabGoesBeforeTheOthers()
         qobject_cast<Tlisteform *>(main.clipboardFrame(klipbord)->widget())->FormActivate();
     }
     QStringList tabs;
-    for (int i = 0; i < main.tc->count(); ++i)
-        tabs << main.tc->tabText(i);
+    for (int i = 0; i < child<QTabBar>(&main, "tc")->count(); ++i)
+        tabs << child<QTabBar>(&main, "tc")->tabText(i);
     QCOMPARE(tabs, (QStringList{"Klipbord 1", "Klipbord 2", "Stifinder 1", "Stifinder 2"}));
     main.tcChange(2);
     QCOMPARE(main.activeExplorer(), main.getWinform("Stifinder 1"));
@@ -522,13 +526,13 @@ void TestRegistry::sameClipboardOnlyWithoutChildWindows()
     QVERIFY(same->isEnabled());
     auto *tool = new QWidget;
     tool->setWindowTitle("Kalender");
-    main.clientArea->addSubWindow(tool)->show();
+    child<QMdiArea>(&main, "clientArea")->addSubWindow(tool)->show();
     main.actions->updateAll();
     QVERIFY(!same->isEnabled());
-    QVERIFY(!main.KlipbordsCheck->isEnabled());
+    QVERIFY(!child<QCheckBox>(&main, "KlipbordsCheck")->isEnabled());
     QCOMPARE(main.actions->action("CloseAlleElementer")->isEnabled(), true);
     main.CloseAlleElementerExecute();
-    QTRY_VERIFY(main.clientArea->subWindowList().isEmpty());
+    QTRY_VERIFY(child<QMdiArea>(&main, "clientArea")->subWindowList().isEmpty());
 }
 
 void TestRegistry::droppedFilesOnlyRegisterRows()
@@ -567,11 +571,11 @@ void TestRegistry::hintsAreTooltipsOnlyWhileAnOperationRuns()
     Tmainform main;
     auto tooltipShown = [&] { return main.hintsAsTooltips(); };
     QVERIFY(!tooltipShown());
-    main.vhaFunkCheck->setChecked(true);
+    child<QCheckBox>(&main, "vhaFunkCheck")->setChecked(true);
     QVERIFY(!tooltipShown());
     main.processCount = 1;
     QVERIFY(tooltipShown());
-    main.vhaFunkCheck->setChecked(false);
+    child<QCheckBox>(&main, "vhaFunkCheck")->setChecked(false);
     QVERIFY(!tooltipShown());
 
     // Meanwhile the picture-only tabs of an explorer window tell their names in the status line.
@@ -582,7 +586,7 @@ void TestRegistry::hintsAreTooltipsOnlyWhileAnOperationRuns()
     const QPoint second = tabs->tabRect(1).center();
     QHelpEvent help(QEvent::ToolTip, second, tabs->mapToGlobal(second));
     QApplication::sendEvent(tabs, &help);
-    QCOMPARE(main.infobarPanels[2]->text(), QString("Besøgte mapper"));
+    QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(), QString("Besøgte mapper"));
 }
 
 void TestRegistry::activityCounterAndNotifications()
@@ -603,15 +607,16 @@ void TestRegistry::activityCounterAndNotifications()
     // in the status line when it does not deliver.
     QStringList shown;
     main.notifier = std::make_unique<FakeNotifier>(false, &shown);
-    main.beskedCheck->setChecked(true);
+    child<QCheckBox>(&main, "beskedCheck")->setChecked(true);
     window->pasteResultText.clear();
     window->setAktivitetsNr(0, 1);
-    QCOMPARE(main.infobarPanels[2]->text(), QString("Information: Der blev kopieret 0 bytes"));
+    QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(),
+             QString("Information: Der blev kopieret 0 bytes"));
     main.UdskrivInfo(QString());
     main.notifier = std::make_unique<FakeNotifier>(true, &shown);
     window->setAktivitetsNr(0, 1);
     QCOMPARE(shown, QStringList{"2 Information: Der blev kopieret 0 bytes"});
-    QCOMPARE(main.infobarPanels[2]->text(), QString());
+    QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(), QString());
 
     // A second operation while one runs asks first when "Informer" is on.
     ScriptedResponder responder;
@@ -622,21 +627,21 @@ void TestRegistry::activityCounterAndNotifications()
     main.processCount = 0;
 
     window->actionUpdExecute();
-    QVERIFY(main.blokerCheck->isChecked());
+    QVERIFY(child<QCheckBox>(&main, "blokerCheck")->isChecked());
     QVERIFY(window->blokerendeRegler());
-    QCOMPARE(main.infobarPanels[2]->text(),
+    QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(),
              QString("Andre funktioner blokeres nu ved aktive tidskrævende funktioner."));
     window->actionUpdExecute();
     QCOMPARE(
-        main.infobarPanels[2]->text(),
+        child<QLabel>(&main, "infobarPanel2")->text(),
         QString("Andre funktioner blokeres ikke ved aktive tidskrævende funktioner, men der informeres."));
     QVERIFY(!window->blokerendeRegler());
 
     // The main window's options reach the open windows.
-    main.CheckStrukturLinjer->setChecked(true);
+    child<QCheckBox>(&main, "CheckStrukturLinjer")->setChecked(true);
     main.CheckStrukturLinjerClick();
     QVERIFY(child<StrukturView>(window, "MappeStruktur")->linjer());
-    main.Fontbox->setCurrentIndex(2);
+    child<QComboBox>(&main, "Fontbox")->setCurrentIndex(2);
     main.FontboxClick();
     QCOMPARE(child<StrukturView>(window, "FilStruktur")->font().pointSize(), 10);
 }
