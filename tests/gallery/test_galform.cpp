@@ -46,7 +46,7 @@ struct Gallery
 {
     explicit Gallery(const QString &current, bool internal = true)
     {
-        host.current = current;
+        element.current = current;
         window = new TGalForm(internal);
         window->resize(900, 600);
         window->show();
@@ -68,6 +68,15 @@ struct Gallery
             result << bil.navn;
         return result;
     }
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     TGalForm *window = nullptr;
 };
@@ -128,7 +137,7 @@ void TestGalform::noPicturesIsSaid()
     QVERIFY(g.window->picFilnavn.isEmpty());
     QVERIFY(!g.window->actions->action("AKopier")->isEnabled());
     // No folder at all says the same.
-    g.host.current.clear();
+    g.element.current.clear();
     g.load();
     QCOMPARE(responder.texts().size(), 2);
 }
@@ -141,7 +150,7 @@ void TestGalform::minusStopsAtOneAndPlusEmpties()
     g.load(1, 2);
     QCOMPARE(g.window->BibPan->AntalIalt, 6);
     g.window->vandretMinus->click();
-    QCOMPARE(g.host.status, QString("Et felt er mindste feltantal"));
+    QCOMPARE(g.status.status, QString("Et felt er mindste feltantal"));
     QCOMPARE(g.window->AntalV, 1);
     QCOMPARE(g.window->BVedit->text(), QString("1"));
     QCOMPARE(g.window->BibPan->AntalIalt, 0); // emptied all the same
@@ -164,10 +173,10 @@ void TestGalform::minusStopsAtOneAndPlusEmpties()
     // The plus and minus buttons say what they do in the status line while pointed at.
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(g.window->vandretPlus, &enter);
-    QCOMPARE(g.host.status, QString("Forøg antal felter vandret."));
+    QCOMPARE(g.status.status, QString("Forøg antal felter vandret."));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(g.window->vandretPlus, &leave);
-    QCOMPARE(g.host.status, QString());
+    QCOMPARE(g.status.status, QString());
 }
 
 void TestGalform::presetsLoadTheirCounts()
@@ -266,10 +275,10 @@ void TestGalform::clicksKeysAndTheShaft()
     // selects.
     QTest::mouseClick(pan, Qt::LeftButton, {}, pan->Felter[1].Indre.toQRect().center());
     QCOMPARE(g.window->Navnfelt->text(), g.names().at(1));
-    QVERIFY(g.host.calls.isEmpty());
+    QVERIFY(g.requests.isEmpty());
     QTest::mouseClick(pan, Qt::RightButton, {}, pan->Felter[3].Indre.toQRect().center());
     QCOMPARE(g.window->picFilnavn, kFolder + "\\" + g.names().at(3));
-    QCOMPARE(g.host.calls, QStringList{"select " + g.window->picFilnavn});
+    QCOMPARE(g.requests, QStringList{"select " + g.window->picFilnavn});
     // The keyboard scrolls the grid and the shaft follows.
     QTest::keyClick(pan, Qt::Key_Down);
     QCOMPARE(pan->StartNr, 2);
@@ -293,8 +302,8 @@ void TestGalform::commandsReachTheExplorerWindow()
     g.window->actions->action("AkopierMappe")->trigger();
     g.window->actions->action("Avis")->trigger();
     g.window->actions->action("AOpenPic")->trigger();
-    QCOMPARE(g.host.calls, (QStringList{"register " + picture, "register " + kFolder, "select " + picture,
-                                        "run 0 " + picture}));
+    QCOMPARE(g.requests, (QStringList{"register " + picture, "register " + kFolder, "select " + picture,
+                                      "run 0 " + picture}));
     g.window->actions->action("AopenSF")->trigger();
     const auto &shell = drives.backEnd().shellCalls;
     QCOMPARE(shell.size(), 1);
@@ -303,7 +312,7 @@ void TestGalform::commandsReachTheExplorerWindow()
     QCOMPARE(shell[0].showCommand, 1);
     drives.backEnd().shellResult = 2;
     g.window->actions->action("AopenSF")->trigger();
-    QCOMPARE(g.host.calls.last(), QString("error 2"));
+    QCOMPARE(g.requests.last(), QString("error 2"));
 }
 
 void TestGalform::deleteAsksFirst()
@@ -319,15 +328,15 @@ void TestGalform::deleteAsksFirst()
     g.window->actions->action("ADelete")->trigger();
     QCOMPARE(responder.texts(),
              QStringList{"Filnavn:\r" + g.names().at(3) + "\r" + "Skal filen slettes til papirkurven?"});
-    QVERIFY(g.host.calls.isEmpty());
+    QVERIFY(g.requests.isEmpty());
     responder.answerJa();
     g.window->actions->action("ADelete")->trigger();
-    QCOMPARE(g.host.calls, QStringList{"delete " + picture});
+    QCOMPARE(g.requests, QStringList{"delete " + picture});
     // A file gone meanwhile: nothing is done; the thumbnails stay until the next load.
     QFile::remove(drives.host(picture));
     responder.answerJa();
     g.window->actions->action("ADelete")->trigger();
-    QCOMPARE(g.host.calls.size(), 1);
+    QCOMPARE(g.requests.size(), 1);
     QCOMPARE(g.window->BibPan->AntalIalt, 6);
 }
 
@@ -374,7 +383,7 @@ void TestGalform::leavingALoadCancelsIt()
     g->window->loadBilleder(2, 2);
     QCOMPARE(g->window->BibPan->AntalIalt, 40);
     // Another folder while the first is loading: only the new folder's thumbnails arrive.
-    g->host.current = kFolder;
+    g->element.current = kFolder;
     g->window->loadBilleder(2, 2);
     g->window->BibPan->waitForLoad();
     QCOMPARE(g->window->BibPan->AntalIalt, 6);
@@ -382,7 +391,7 @@ void TestGalform::leavingALoadCancelsIt()
     QCoreApplication::processEvents();
     QCOMPARE(g->window->BibPan->BitmapFelt.BitmapListe.size(), 6);
     // Closing while loading ends the load.
-    g->host.current = "C:\\Mange";
+    g->element.current = "C:\\Mange";
     g->window->loadBilleder(2, 2);
     QVERIFY(g->window->close());
     g.reset();
@@ -395,6 +404,15 @@ void TestGalform::ownWindowKeepsItsPlace()
     TestDrives drives;
     const QString options = "C:\\zunKolvra\\Tester\\Egenskaber\\Gallery.txt";
     QDir().mkpath(drives.host("C:\\zunKolvra\\Tester\\Egenskaber"));
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     host.gallery = {3, 4, 8};
     {

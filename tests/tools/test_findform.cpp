@@ -126,6 +126,15 @@ void TestFindform::missingTypeListIsWrittenAsTheStandard()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     Tfindform window(true);
     QCOMPARE(core::readLines(kTypes).value(), Tfindform::standardList());
@@ -166,6 +175,15 @@ void TestFindform::anAddedTypeIsFoundWhateverItsCase()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     drives.writeBytes(kTypes, "Tekstfil\r\n*.txt\r\n0\r\nLog\r\n*.log\r\n1\r\n");
     Tfindform window(true);
@@ -187,6 +205,15 @@ void TestFindform::searchListsHitsOfTheChosenTypeOnly()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     drives.writeBytes(kTypes, "Tekstfil\r\n*.txt\r\n1\r\nRich Text\r\n*.rtf\r\n1\r\n");
     drives.writeBytes("D:\\Søg\\a.txt", "abcabc");
@@ -223,6 +250,15 @@ void TestFindform::theSearchTextIsListedOnce()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     drives.writeBytes("D:\\Søg\\a.txt", "x");
     Tfindform window(true);
@@ -240,6 +276,15 @@ void TestFindform::noTickedTypeSearchesNothing()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     drives.writeBytes(kTypes, "Tekstfil\r\n*.txt\r\n1\r\n");
     drives.writeBytes("D:\\Søg\\a.txt", "abc");
@@ -257,6 +302,15 @@ void TestFindform::openAllPassesEveryHitsDocument()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     drives.writeBytes("D:\\Søg\\Mit brev.txt", "abc abc abc");
     Tfindform window(true);
@@ -266,12 +320,12 @@ void TestFindform::openAllPassesEveryHitsDocument()
     window.findis->selectAll();
     window.actions->updateAll();
     QVERIFY(!window.actions->action("AopenAll")->isEnabled()); // no current program
-    host.program = "C:\\Programmer\\Skriv.exe";
+    launcher.program = "C:\\Programmer\\Skriv.exe";
     ScriptedResponder responder;
     responder.answerJa();
     window.aabenAlle();
     const QString quoted = "\"D:\\Søg\\Mit brev.txt\"";
-    QCOMPARE(host.calls,
+    QCOMPARE(requests,
              QStringList{"program C:\\Programmer\\Skriv.exe " + quoted + " " + quoted + " " + quoted});
     QCOMPARE(responder.texts(),
              QStringList{"Der er 3 dokumenter i listen.\rDe forsøges åbnet med valgte program:\r"
@@ -282,6 +336,15 @@ void TestFindform::removingAHitSelectsTheNext()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     drives.writeBytes("D:\\Søg\\a.txt", "abc abc abc");
     Tfindform window(true);
@@ -304,20 +367,29 @@ void TestFindform::activationTakesTheFolderOfTheCurrentElement()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     drives.writeBytes("D:\\Søg\\a.txt", "x");
     drives.writeBytes("D:\\Søg\\b.xyz", "x");
     Tfindform window(true);
     ScriptedResponder responder;
-    host.current = "D:\\Søg\\b.xyz";
+    element.current = "D:\\Søg\\b.xyz";
     window.FormActivate();
     QCOMPARE(window.Mappe, QString("D:\\Søg\\"));
     QCOMPARE(window.pageBog->currentIndex(), 1);
-    host.current = "D:\\Søg\\a.txt";
+    element.current = "D:\\Søg\\a.txt";
     window.FormActivate();
     QCOMPARE(window.pageBog->currentIndex(), 0);
     QCOMPARE(window.filterBoks->currentText(), QString("Tekstfil (*.txt)"));
-    host.current = "D:\\Søg";
+    element.current = "D:\\Søg";
     window.FormActivate();
     QCOMPARE(window.dirEdit->text(), QString("D:\\Søg\\"));
     QCOMPARE(
@@ -325,13 +397,22 @@ void TestFindform::activationTakesTheFolderOfTheCurrentElement()
         (QStringList{"Filtypen er ikke registreret.\rDu må selv registrere filtypen, hvis der er tale om en "
                      "tekstfil.",
                      "Der er ikke registreret en filtype.\rBestem hvilken filtype, der skal søges i."}));
-    QCOMPARE(host.tabs, QStringList{"Find tekst"}); // the tab on the first activation only
+    QCOMPARE(tabs.tabs, QStringList{"Find tekst"}); // the tab on the first activation only
 }
 
 void TestFindform::closingDuringASearchEndsIt()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     for (int i = 0; i < 50; ++i)
         drives.writeBytes(QString("D:\\Søg\\f%1.txt").arg(i), QByteArray(20000, 'a'));
@@ -342,7 +423,7 @@ void TestFindform::closingDuringASearchEndsIt()
     window->FindSD();
     window->FindSD(); // a new search ends the running one
     QVERIFY(window->close());
-    QCOMPARE(host.tabs, QStringList{});
+    QCOMPARE(tabs.tabs, QStringList{});
     delete window;
 }
 
@@ -352,6 +433,15 @@ void TestFindform::manyHitsInOneDocumentAreListedAsTheyAreFound()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     writeManyHits(drives, "D:\\Søg\\bær.txt");
     Tfindform window(true);
@@ -386,6 +476,15 @@ void TestFindform::aRunningSearchStopsOrIsCleared()
     QFETCH(bool, rowsKept);
     TestDrives drives;
     makeOptionsFolder(drives);
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     writeManyHits(drives, "D:\\Søg\\bær.txt");
     Tfindform window(true);
@@ -467,12 +566,21 @@ void TestFindform::theHitListKeepsBatchesInOrder()
 void TestFindform::theDownloadButtonFollowsItsAction()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     QAction tastra("zunTastra");
     tastra.setEnabled(false);
     int triggered = 0;
     QObject::connect(&tastra, &QAction::triggered, [&triggered] { ++triggered; });
-    host.actions.insert("tastraUrlen", &tastra);
+    pages.actions.insert("tastraUrlen", &tastra);
     Tfindform window(true);
     auto *button = window.findChild<QPushButton *>("zunTastra");
     QVERIFY(button);

@@ -40,10 +40,20 @@ struct Setup
         QDir().mkpath(drives.host("C:\\zunKolvra\\Tester\\Egenskaber"));
         drives.writeBytes("C:\\Data\\Rødgrød med fløde.txt", "x");
         QDir().mkpath(drives.host("C:\\Data\\Mine billeder"));
-        host.mainSettings.shortcutsFolder = kFixed;
+        settings.mainSettings.shortcutsFolder = kFixed;
     }
     TestDrives drives;
-    FakeToolHost host;
+    QStringList requests;
+    FakeSettings settings;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
+    FakeToolHost host{&settings};
     const QList<TestPlatform::ShellCall> &calls() const { return drives.backEnd().shellCalls; }
 };
 
@@ -142,7 +152,7 @@ void TestGenvejform::theShortcutAppearingEndsTheWait()
     QVERIFY(window.EditTarget->text().isEmpty());
     QVERIFY(window.EditName->text().isEmpty());
     QCOMPARE(window.EditDest->text(), kFixed);
-    QCOMPARE(s.host.calls, QStringList{"explorer 1 " + kFixed});
+    QCOMPARE(s.requests, QStringList{"explorer 1 " + kFixed});
     QString readTarget, workingDir;
     QVERIFY(core::readShortcutFile(lnk, readTarget, workingDir));
     QCOMPARE(readTarget, target);
@@ -228,7 +238,7 @@ void TestGenvejform::failuresBeforeTheWait()
     };
     for (const Case &c : cases) {
         responder.clear();
-        s.host.calls.clear();
+        s.requests.clear();
         s.drives.backEnd().shellCalls.clear();
         s.drives.backEnd().shellResult = c.shellResult;
         if (c.removeScript)
@@ -245,7 +255,7 @@ void TestGenvejform::failuresBeforeTheWait()
             window.pollTimerTick();
         QVERIFY2(!window.pollTimer->isActive(), c.what);
         QCOMPARE(responder.texts(), c.texts);
-        QCOMPARE(s.host.calls, c.hostCalls);
+        QCOMPARE(s.requests, c.hostCalls);
         QCOMPARE(s.calls().size(), c.shellCalls);
     }
 }
@@ -288,7 +298,7 @@ void TestGenvejform::listingTakesEveryNameEndingInLnk()
     window.genvejsListe->setCurrentItem(window.genvejsListe->findItems("a", Qt::MatchExactly).first());
     QVERIFY(enabled(window, "runGenvej"));
     window.actions->action("runGenvej")->trigger();
-    QCOMPARE(s.host.calls, QStringList{"run 0 " + kFixed + "\\a.lnk"});
+    QCOMPARE(s.requests, QStringList{"run 0 " + kFixed + "\\a.lnk"});
     QVERIFY(responder.texts().isEmpty());
 
     // A listed name without such a shortcut ("backuplnk" has no ".lnk"), or one that has gone
@@ -301,10 +311,10 @@ void TestGenvejform::listingTakesEveryNameEndingInLnk()
                                                 "findes ikke længere.\rHent genvejene igen."});
         responder.shown.clear();
     }
-    QCOMPARE(s.host.calls.size(), 1);
+    QCOMPARE(s.requests.size(), 1);
 
     window.actions->action("visStifinder")->trigger();
-    QCOMPARE(s.host.calls.last(), "folder " + kFixed);
+    QCOMPARE(s.requests.last(), "folder " + kFixed);
 
     // A fixed place without shortcuts is said.
     QDir().mkpath(s.drives.host("C:\\Tom"));
@@ -337,7 +347,7 @@ void TestGenvejform::enablingRules()
         {QString(), false, false, false, false, kFixed},
     };
     for (const Case &c : cases) {
-        s.host.current = c.current;
+        s.element.current = c.current;
         window.EditDest->setText(kFixed);
         QCOMPARE(enabled(window, "insertFil"), c.insertFil);
         QCOMPARE(enabled(window, "insertMappe"), c.insertMappe);
@@ -356,7 +366,7 @@ void TestGenvejform::enablingRules()
     QVERIFY(!enabled(window, "gemFastPlacering"));
     window.EditDestFast->setText("C:\\Data\\Ingen");
     QVERIFY(!enabled(window, "gemFastPlacering"));
-    s.host.current = folder;
+    s.element.current = folder;
     QVERIFY(enabled(window, "fastPlaceringsMappe"));
     window.actions->action("fastPlaceringsMappe")->trigger();
     QCOMPARE(window.EditDestFast->text(), folder);
@@ -364,7 +374,7 @@ void TestGenvejform::enablingRules()
     QVERIFY(enabled(window, "gemFastPlacering"));
     window.EditDest->clear();
     window.actions->action("gemFastPlacering")->trigger();
-    QCOMPARE(s.host.mainSettings.shortcutsFolder, folder);
+    QCOMPARE(s.settings.mainSettings.shortcutsFolder, folder);
     QCOMPARE(window.EditDest->text(), folder);
     QVERIFY(!enabled(window, "gemFastPlacering"));
 
@@ -417,14 +427,14 @@ void TestGenvejform::closingKeepsTheOptions()
         // Inside the main window: the list loads on the first activation; closing keeps the box.
         auto *window = new Tgenvejform(true);
         window->FormActivate();
-        QCOMPARE(s.host.tabs, QStringList{"Genveje"});
+        QCOMPARE(s.tabs.tabs, QStringList{"Genveje"});
         QCOMPARE(window->genvejsListe->count(), 1);
         window->autoLoadCheck->setChecked(false);
         QVERIFY(window->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QCOMPARE(core::readLines(kOptions), std::optional<QStringList>(QStringList{"300", "200", "0"}));
-    QVERIFY(s.host.tabs.isEmpty());
+    QVERIFY(s.tabs.tabs.isEmpty());
     QVERIFY(genvejform == nullptr);
 }
 

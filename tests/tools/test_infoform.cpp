@@ -252,6 +252,12 @@ void TestInfoform::everyPageIsShownWithTheStyleSheet()
 void TestInfoform::thePageListGrowsByNewPagesOnly()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakePages pages;
     FakeToolHost host;
     Window w(drives);
     w.window.LoadHjemmeside("Kalender.html");
@@ -276,6 +282,12 @@ void TestInfoform::thePageListGrowsByNewPagesOnly()
 void TestInfoform::clearingTheListAndNavigating()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakePages pages;
     FakeToolHost host;
     Window w(drives);
     for (const char *page : {"Kalender.html", "Genveje.html", "Billeder.html"})
@@ -329,6 +341,12 @@ void TestInfoform::clearingTheListAndNavigating()
 void TestInfoform::linksOpenHereOrInTheBrowser()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakePages pages;
     FakeToolHost host;
     Window w(drives);
     w.window.LoadHjemmeside("Kalender.html");
@@ -399,6 +417,12 @@ void TestInfoform::thePagesWindowKeepsItsSize()
 void TestInfoform::insideTheMainWindowTheListMovesToTheRightPanel()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakePages pages;
     FakeToolHost host;
     auto w = std::make_unique<Window>(drives);
     Tinfoform &window = w->window;
@@ -431,10 +455,16 @@ void TestInfoform::insideTheMainWindowTheListMovesToTheRightPanel()
 void TestInfoform::aWindowOfItsOwnLeavesTheListInThePagesWindow()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakePages pages;
     FakeToolHost host;
     QAction visInfoStruk("Vis infoside");
     visInfoStruk.setObjectName("aVisInfoStruk");
-    host.actions.insert("aVisInfoStruk", &visInfoStruk);
+    pages.actions.insert("aVisInfoStruk", &visInfoStruk);
     auto w = std::make_unique<Window>(drives, false);
     Tinfoform &window = w->window;
     QVERIFY(w->pages.holdsList());

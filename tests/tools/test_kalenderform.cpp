@@ -59,6 +59,14 @@ private slots:
 void TestKalenderform::aNoteIsKeptPerDay()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     const QDate day(2024, 5, 24);
     {
@@ -95,6 +103,14 @@ void TestKalenderform::aNoteIsKeptPerDay()
 void TestKalenderform::typedNotesAreKeptWhenTheDayChangesOrTheWindowCloses()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     ScriptedResponder responder;
     const QString notes = "C:\\zunKolvra\\Tester\\Notater\\";
@@ -122,6 +138,14 @@ void TestKalenderform::typedNotesAreKeptWhenTheDayChangesOrTheWindowCloses()
 void TestKalenderform::typedDatesAreCleanedAndChecked()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     Calendar calendar;
     Tkalenderform &window = calendar.window;
@@ -147,6 +171,14 @@ void TestKalenderform::typedDatesAreCleanedAndChecked()
 void TestKalenderform::theDateFolderChainIsMadeAndShown()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     Calendar calendar;
     Tkalenderform &window = calendar.window;
@@ -154,32 +186,48 @@ void TestKalenderform::theDateFolderChainIsMadeAndShown()
     window.findChild<QPushButton *>("ButtonOpretMappe")->click();
     const QString day = "C:\\zunKolvra\\Tester\\Kalender\\2024\\05 Maj\\24 Fredag";
     QVERIFY(QDir(drives.host(day)).exists());
-    QCOMPARE(host.calls, QStringList{"structure C: | C:\\zunKolvra\\Tester\\Kalender | "
-                                     "C:\\zunKolvra\\Tester\\Kalender\\2024 | "
-                                     "C:\\zunKolvra\\Tester\\Kalender\\2024\\05 Maj | " +
-                                     day + " -> " + day});
+    QCOMPARE(requests, QStringList{"structure C: | C:\\zunKolvra\\Tester\\Kalender | "
+                                   "C:\\zunKolvra\\Tester\\Kalender\\2024 | "
+                                   "C:\\zunKolvra\\Tester\\Kalender\\2024\\05 Maj | " +
+                                   day + " -> " + day});
 }
 
 void TestKalenderform::theCalendarFolderComesFromTheCurrentElement()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     Calendar calendar;
     Tkalenderform &window = calendar.window;
     ScriptedResponder responder;
-    host.current = "C:\\Findes\\ikke";
+    element.current = "C:\\Findes\\ikke";
     window.indsaetAktuelle();
     QCOMPARE(responder.texts(), QStringList{"Der skal være valgt en mappe."});
     QDir().mkpath(drives.host("C:\\Datoer"));
-    host.current = "C:\\Datoer";
+    element.current = "C:\\Datoer";
     window.indsaetAktuelle();
     QCOMPARE(window.mappeEdit->text(), QString("C:\\Datoer"));
-    QCOMPARE(host.calendar, QString("C:\\Datoer"));
+    QCOMPARE(folders.calendar, QString("C:\\Datoer"));
 }
 
 void TestKalenderform::holidaysOfTheChosenYear()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     Calendar calendar;
     Tkalenderform &window = calendar.window;
@@ -213,6 +261,14 @@ void TestKalenderform::holidaysOfTheChosenYear()
 void TestKalenderform::theDateDifferenceComesFromTheScript()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
     FakeToolHost host;
     QDir().mkpath(drives.host("C:\\zunKolvra\\Tester\\Egenskaber"));
     Calendar calendar;

@@ -41,7 +41,7 @@ struct Tool
         QDir().mkpath(drives.host("C:\\Data\\Breve"));
         QDir().mkpath(drives.host("C:\\Musik"));
         window = new Tmappestrukturform(true);
-        host.onLoadMappeStruktur = [this](bool med) {
+        structures.onLoadMappeStruktur = [this](bool med) {
             ++loads;
             if (med)
                 window->setStrukturer(mappestruktur::names(kDir).value_or(QStringList()));
@@ -60,6 +60,15 @@ struct Tool
         window->strukturListe->setCurrentItem(found.first());
     }
 
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
+    FakeStructureMenu structures;
     FakeToolHost host;
     Tmappestrukturform *window = nullptr;
     int loads = 0;
@@ -110,7 +119,7 @@ void TestMappestrukturform::savedUnderTheNameWithoutExtension()
     t.window->tilfoejMappe("C:\\Musik");
     t.window->tilfoejMappe("C:\\Data\\Breve");
     QCOMPARE(t.window->strukturBog->currentIndex(), 1);
-    QVERIFY(t.host.redigeret);
+    QVERIFY(t.structures.redigeret);
     QVERIFY(!t.enabled("aGemStrukturen")); // no name yet
     t.window->navnEdit->setText(typed);
     QVERIFY(t.enabled("aGemStrukturen"));
@@ -118,7 +127,7 @@ void TestMappestrukturform::savedUnderTheNameWithoutExtension()
     QVERIFY(responder.shown.isEmpty());
     QCOMPARE(core::readLines(kDir + name + ".txt").value(), (QStringList{"C:\\Musik", "C:\\Data\\Breve"}));
     QCOMPARE(QDir(drives.host(kDir)).entryList(QDir::Files), QStringList{name + ".txt"});
-    QVERIFY(!t.host.redigeret);
+    QVERIFY(!t.structures.redigeret);
     // The list is read again and the saved structure is the chosen one.
     QCOMPARE(items(t.window->strukturListe), QStringList{name});
     QCOMPARE(t.window->valgtStruktur(), name);
@@ -137,11 +146,11 @@ void TestMappestrukturform::overwritingAsksFirst()
     t.window->gemStrukturen();
     QCOMPARE(responder.texts(), QStringList{"Skal filen \"" + kDir + "Arbejde.txt\" overskrives?"});
     QCOMPARE(core::readLines(kDir + "Arbejde.txt").value(), QStringList{"C:\\Data"});
-    QVERIFY(t.host.redigeret);
+    QVERIFY(t.structures.redigeret);
     responder.answerJa();
     t.window->gemStrukturen();
     QCOMPARE(core::readLines(kDir + "Arbejde.txt").value(), QStringList{"C:\\Musik"});
-    QVERIFY(!t.host.redigeret);
+    QVERIFY(!t.structures.redigeret);
 }
 
 void TestMappestrukturform::upAndDownStopAtTheEnds()
@@ -162,18 +171,18 @@ void TestMappestrukturform::upAndDownStopAtTheEnds()
     QCOMPARE(list->currentRow(), 2);
     QVERIFY(t.enabled("aOP"));
     QVERIFY(!t.enabled("aNed"));
-    t.host.redigeret = false;
+    t.structures.redigeret = false;
     t.window->fjernMappe();
     QCOMPARE(items(list), (QStringList{"C:\\B", "C:\\C"}));
-    QVERIFY(t.host.redigeret);
+    QVERIFY(t.structures.redigeret);
     // Typing a name marks the structure as edited only while it has folders.
-    t.host.redigeret = false;
+    t.structures.redigeret = false;
     QTest::keyClicks(t.window->navnEdit, "x");
-    QVERIFY(t.host.redigeret);
+    QVERIFY(t.structures.redigeret);
     list->clear();
-    t.host.redigeret = false;
+    t.structures.redigeret = false;
     QTest::keyClicks(t.window->navnEdit, "y");
-    QVERIFY(!t.host.redigeret);
+    QVERIFY(!t.structures.redigeret);
 }
 
 void TestMappestrukturform::closingWithUnsavedEditsAsks()
@@ -189,7 +198,7 @@ void TestMappestrukturform::closingWithUnsavedEditsAsks()
                                             "ændringerne tabt.\rSkal der lukkes alligevel?"});
     QCOMPARE(Mappestrukturform, t.window);
     QCOMPARE(items(t.window->strukturListeMapper), QStringList{"C:\\Musik"});
-    QVERIFY(t.host.redigeret);
+    QVERIFY(t.structures.redigeret);
     // "Klargør til ny" asks too, and "Nej" keeps the edits.
     responder.answerNej();
     t.window->klargoerTilNy();
@@ -198,7 +207,7 @@ void TestMappestrukturform::closingWithUnsavedEditsAsks()
     responder.answerJa();
     QPointer<Tmappestrukturform> window = t.window;
     t.window->close();
-    QVERIFY(!t.host.redigeret);
+    QVERIFY(!t.structures.redigeret);
     QTRY_VERIFY(!window); // closed and gone
     QCOMPARE(Mappestrukturform, nullptr);
     t.window = nullptr;
@@ -224,13 +233,13 @@ void TestMappestrukturform::aStructureWithGoneFoldersOpensWithTheRest()
     // A drive root stays a drive: "C:" in both kinds of structure.
     t.window->visSomStruktur(true);
     t.window->visSomStruktur(false);
-    QCOMPARE(t.host.calls, (QStringList{"stifinder", "punkt C:\\Data\\Breve|C:", "stifinder",
-                                        "niveau C:\\Data\\Breve|C:"}));
+    QCOMPARE(t.requests, (QStringList{"stifinder", "punkt C:\\Data\\Breve|C:", "stifinder",
+                                      "niveau C:\\Data\\Breve|C:"}));
     // "Rediger valgte" takes every folder, with the structure's own name: saving it loses none.
     t.window->redigerValgte();
     QCOMPARE(items(t.window->strukturListeMapper), (QStringList{"C:\\Data\\Breve", "C:\\Borte", "C:"}));
     QCOMPARE(t.window->navnEdit->text(), QString("Mor & Far"));
-    QVERIFY(!t.host.redigeret);
+    QVERIFY(!t.structures.redigeret);
 }
 
 void TestMappestrukturform::structureFilesWrittenByOtherEditors_data()
@@ -258,7 +267,7 @@ void TestMappestrukturform::structureFilesWrittenByOtherEditors()
     QCOMPARE(responder.texts(), QStringList());
     QCOMPARE(items(t.window->mappeListe), folders);
     t.window->visSomStruktur(true);
-    QCOMPARE(t.host.calls, (QStringList{"stifinder", "punkt " + folders.join(u'|')}));
+    QCOMPARE(t.requests, (QStringList{"stifinder", "punkt " + folders.join(u'|')}));
 }
 
 void TestMappestrukturform::aStructureOnAnUnpluggedDriveNamesTwentyLines()
@@ -311,7 +320,7 @@ void TestMappestrukturform::deletingAsksAndSaysWhenTheFileIsGone()
     responder.answerJa();
     t.window->sletValgte();
     QVERIFY(!core::fileExists(kDir + "Arbejde.txt"));
-    QVERIFY(!t.host.redigeret);
+    QVERIFY(!t.structures.redigeret);
     QCOMPARE(items(t.window->strukturListe), QStringList{"Ferie"});
     QCOMPARE(t.window->strukturListeMapper->count(), 0);
     // The file went behind the tool's back.
@@ -327,9 +336,18 @@ void TestMappestrukturform::deletingAsksAndSaysWhenTheFileIsGone()
 void TestMappestrukturform::aWindowOfItsOwnKeepsItsPlaceAndPanel()
 {
     TestDrives drives;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
+    FakeStructureMenu structures;
     FakeToolHost host;
-    const QString options = host.options + "mappestruktur.txt";
-    QDir().mkpath(drives.host(host.options));
+    const QString options = folders.options + "mappestruktur.txt";
+    QDir().mkpath(drives.host(folders.options));
     {
         // No file: the default place and size, the panel shown.
         Tmappestrukturform window(false);

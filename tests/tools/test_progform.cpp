@@ -36,6 +36,14 @@ struct Programs
         host.menu = &list;
     }
     TMenuExeFiler list;
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakePages pages;
     FakeToolHost host;
 };
 
@@ -72,14 +80,14 @@ void TestProgform::onlyAProgramFileIsTaken()
     drives.writeBytes("C:\\Programmer\\skriv.exe", "x");
     TProgform window(true);
     ScriptedResponder responder;
-    p.host.current = "C:\\Programmer\\Skriv.EXE";
+    p.element.current = "C:\\Programmer\\Skriv.EXE";
     window.FormShow();
     QVERIFY(window.filEdit->text().isEmpty());
     window.aExeFileExecute();
     QCOMPARE(responder.texts(),
              QStringList{"Der skal være valgt en program exe-fil i Filstrukturen.\rVælg en "
                          "sådan og prøv igen."});
-    p.host.current = "C:\\Programmer\\skriv.exe";
+    p.element.current = "C:\\Programmer\\skriv.exe";
     window.aExeFileExecute();
     QCOMPARE(window.filEdit->text(), QString("C:\\Programmer\\skriv.exe"));
 }
@@ -105,7 +113,7 @@ void TestProgform::addingChecksInOrder()
     QCOMPARE(window.addText->text(), QString("Skriv"));
     QVERIFY(!window.maxTekstCheck->isChecked());
     QCOMPARE(p.host.programBoxLoads, 1);
-    QCOMPARE(p.host.mainPage, 1);
+    QCOMPARE(p.pages.mainPage, 1);
     QCOMPARE(core::readLines(kItems)->at(0), QString("1"));
     // The same program again, in other letters.
     window.filEdit->setText("C:\\PROGRAMMER\\skriv.exe");
@@ -191,7 +199,7 @@ void TestProgform::removingAsksInsideTheWindow()
         drives.writeBytes(QString("C:\\P\\%1.exe").arg(name), "x");
         p.list.InsertItem(QString("C:\\P\\%1.exe").arg(name), name, QString(), 1);
     }
-    p.host.program = "C:\\P\\Et.exe";
+    p.launcher.program = "C:\\P\\Et.exe";
     TProgform window(true);
     window.show();
     window.visProgrammerExecute();
@@ -213,8 +221,8 @@ void TestProgform::removingAsksInsideTheWindow()
     QCOMPARE(window.programListe->topLevelItemCount(), 1);
     QCOMPARE(window.progInfLabel->text(), QString("1 programmer"));
     QVERIFY(!window.actions->action("ADelprog")->isEnabled());
-    QVERIFY(p.host.program.isEmpty());
-    QCOMPARE(p.host.mainPage, 1);
+    QVERIFY(p.launcher.program.isEmpty());
+    QCOMPARE(p.pages.mainPage, 1);
 }
 
 // The download buttons are greyed while the main window's actions are, and run them.
@@ -227,14 +235,14 @@ void TestProgform::downloadButtonsFollowTheirActions()
         auto *action = new QAction(name, &programs.list);
         action->setEnabled(false);
         QObject::connect(action, &QAction::triggered, [&triggered, name] { ++triggered[name]; });
-        programs.host.actions.insert(name, action);
+        programs.pages.actions.insert(name, action);
     }
     std::unique_ptr<TProgform> window(new TProgform(true));
     for (const char *name : {"tastraUrlen", "webUrl", "tolmaUrlen"}) {
         auto *button = window->findChild<QPushButton *>(QString(name) + "Button");
         QVERIFY(button);
         QVERIFY(!button->isEnabled());
-        programs.host.actions.value(name)->setEnabled(true);
+        programs.pages.actions.value(name)->setEnabled(true);
         QVERIFY(button->isEnabled());
         button->click();
         QCOMPARE(triggered.value(name), 1);
