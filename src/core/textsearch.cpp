@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <optional>
 
 namespace core {
 
@@ -309,20 +308,21 @@ bool searchDocument(const QString &path, const QString &needle, TextSearchOption
     const Kind kind = kindOf(head, skip);
     // A document that fits is searched on its bytes where the needle allows; one that is no UTF-8
     // goes on as Windows-1252 from what was read.
-    std::optional<bytesearch::Outcome> outcome;
-    std::optional<bytesearch::HeldDocument> held;
+    bool notUtf8 = false;
     if (kind != Kind::Rtf && !needle.isEmpty() && !needle.contains(u'\r') && !needle.contains(u'\n')) {
-        held.emplace(file, skip);
-        outcome = bytesearch::search(*held, readingOf(kind), needle, options, sink, cancel);
-        if (outcome == bytesearch::Outcome::NotUtf8)
-            outcome = bytesearch::search(*held, bytesearch::Reading::Cp1252, needle, options, sink, cancel);
+        bytesearch::HeldDocument held(file, skip);
+        bytesearch::Outcome outcome =
+            bytesearch::search(held, readingOf(kind), needle, options, sink, cancel);
+        if (outcome == bytesearch::Outcome::NotUtf8) {
+            notUtf8 = true;
+            outcome = bytesearch::search(held, bytesearch::Reading::Cp1252, needle, options, sink, cancel);
+        }
         if (outcome == bytesearch::Outcome::Done)
             return true;
     }
     TextScanner scanner(needle, options, sink, cancel);
     bool invalid = false;
-    // Known to be no UTF-8: read as Windows-1252 straight away.
-    if (outcome != bytesearch::Outcome::NotUtf8) {
+    if (!notUtf8) {
         if (!readAs(file, kind, skip, scanner, invalid, cancel))
             return false;
         if (!invalid)

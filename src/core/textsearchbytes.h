@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <atomic>
-#include <optional>
 
 namespace core::bytesearch {
 
