@@ -1,12 +1,15 @@
 // "Find tekst" against grep -F -c: one folder of text files with Danish letters, a word that
 // occurs about 10,000 times, warm cache. Ours is the search as the window's worker runs it:
 // every document read, every hit found and its display line laid out.
+// The same documents in Windows-1252 and in UTF-16 LE with a byte-order mark, letter case
+// ignored, against grep over the UTF-8 copy (its own encoding) in the same run.
 // Then the window itself on one document of 40 MB whose every line is the word (4.66 million
 // hits): the resident set per hit, what "Ryd listen" gives back, how soon the first rows show
 // and the longest the window stood still.
 // bench_textsearch [files] [megabytes]; bench_textsearch mange: the window's figures only.
 
 #include "benchsupport.h"
+#include "core/cp1252.h"
 #include "core/textsearch.h"
 #include "tools/textsearch/findform.h"
 
@@ -23,23 +26,49 @@ namespace {
 
 const QString kWord = QStringLiteral("blåbær");
 
-// `files` files of `bytes` in all; lines of Danish words with the word in every n-th line.
-qint64 makeFiles(const QString &folder, int files, qint64 bytes, qint64 hits)
+enum class Encoding { Utf8, Cp1252, Utf16LE };
+
+QByteArray encoded(const QByteArray &utf8, Encoding encoding)
+{
+    const QString text = QString::fromUtf8(utf8);
+    switch (encoding) {
+    case Encoding::Cp1252:
+        return core::encodeCp1252(text);
+    case Encoding::Utf16LE: {
+        QByteArray bytes;
+        for (const QChar c : text) {
+            bytes += char(c.unicode() & 0xFF);
+            bytes += char(c.unicode() >> 8);
+        }
+        return bytes;
+    }
+    case Encoding::Utf8:
+        break;
+    }
+    return utf8;
+}
+
+// `files` files of `bytes` in all (counted in UTF-8); lines of Danish words with the word in every
+// n-th line.
+qint64 makeFiles(const QString &folder, int files, qint64 bytes, qint64 hits,
+                 Encoding encoding = Encoding::Utf8)
 {
     const QByteArray line = QByteArray("Søren så en ål i åen, og Æbelø ligger øst for Fyn med små øer.\r\n");
     const QByteArray hitLine = QByteArray("Her står ordet blåbær midt i en linje med æøå og ÆØÅ.\r\n");
     const qint64 linesPerFile = bytes / files / line.size();
     const qint64 every = std::max<qint64>(1, linesPerFile * files / hits);
+    const QByteArray lineAs = encoded(line, encoding);
+    const QByteArray hitLineAs = encoded(hitLine, encoding);
     qint64 made = 0, number = 0;
     for (int f = 0; f < files; ++f) {
-        QByteArray content;
-        content.reserve(linesPerFile * line.size());
+        QByteArray content = encoding == Encoding::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray();
+        content.reserve(linesPerFile * lineAs.size() + 2);
         for (qint64 l = 0; l < linesPerFile; ++l, ++number) {
             if (number % every == every / 2) {
-                content += hitLine;
+                content += hitLineAs;
                 ++made;
             } else {
-                content += line;
+                content += lineAs;
             }
         }
         QFile file(folder + QString("/dokument %1.txt").arg(f, 5, 10, QChar(u'0')));
@@ -146,16 +175,22 @@ int main(int argc, char *argv[])
     const int files = bench::sizeArgument(argc, argv, 2000);
     const qint64 megabytes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 500;
     QTemporaryDir root;
-    QDir().mkpath(root.path() + "/Tekster");
-    std::printf("Making %d files, %lld MB ...\n", files, megabytes);
+    std::printf("Making %d files, %lld MB, in UTF-8, Windows-1252 and UTF-16 ...\n", files, megabytes);
     std::fflush(stdout);
+    for (const char *folder : {"/Tekster", "/Tekster 1252", "/Tekster 16"})
+        QDir().mkpath(root.path() + folder);
     const qint64 expected = makeFiles(root.path() + "/Tekster", files, megabytes * 1024 * 1024, 10000);
+    const qint64 expected1252 =
+        makeFiles(root.path() + "/Tekster 1252", files, megabytes * 1024 * 1024, 10000, Encoding::Cp1252);
+    const qint64 expected16 =
+        makeFiles(root.path() + "/Tekster 16", files, megabytes * 1024 * 1024, 10000, Encoding::Utf16LE);
     bench::installDrive(root.path());
     QStringList names = QDir(root.path() + "/Tekster").entryList(QDir::Files, QDir::Name);
     const QFont font = QApplication::font();
 
     qint64 found = 0;
     core::TextSearchOptions options{false, true};
+    QString folder = "C:\\Tekster\\";
     auto ours = [&] {
         found = 0;
         QString laidOut;
@@ -169,7 +204,7 @@ int main(int argc, char *argv[])
         };
         for (const QString &name : std::as_const(names)) {
             QList<core::TextHit> hits;
-            core::searchDocument("C:\\Tekster\\" + name, kWord, options, cutter, hits);
+            core::searchDocument(folder + name, kWord, options, cutter, hits);
             found += hits.size();
         }
     };
@@ -217,6 +252,27 @@ int main(int argc, char *argv[])
     bench::result("textsearch_vs_grep", mine.median / peer.median, "x", 1.5);
     bench::result("textsearch_caseless_vs_grep", mineCaseless.median / peerCaseless.median, "x", 1.5);
     const bool sameCaseless = found == expected;
+
+    // The other encodings, letter case ignored; grep reads the UTF-8 copy.
+    bool sameOthers = expected1252 == expected && expected16 == expected;
+    auto encodingFigure = [&](const QString &encodingFolder, const char *what, const char *name) {
+        folder = encodingFolder;
+        ours();
+        const bench::Timing mineEncoded = bench::measure(
+            5, [] {}, ours);
+        const qint64 foundEncoded = found;
+        const bench::Timing peerEncoded = bench::measure(
+            5, [] {}, grep);
+        std::printf("hits: %lld (made %lld), grep lines: %lld\n", foundEncoded, expected, grepFound);
+        bench::report(what, mineEncoded);
+        bench::report("grep -F -i -c (UTF-8)", peerEncoded);
+        bench::result(name, mineEncoded.median / peerEncoded.median, "x", 1.5);
+        sameOthers = sameOthers && foundEncoded == expected && grepFound == expected;
+    };
+    encodingFigure("C:\\Tekster 1252\\", "Find tekst, Windows-1252, store = små",
+                   "textsearch_cp1252_vs_grep");
+    encodingFigure("C:\\Tekster 16\\", "Find tekst, UTF-16, store = små", "textsearch_utf16_vs_grep");
+
     const bool manyRows = manyHits(root.path());
-    return sameCount && sameCaseless && manyRows ? 0 : 1;
+    return sameCount && sameCaseless && sameOthers && manyRows ? 0 : 1;
 }

@@ -27,6 +27,11 @@ const QHash<char16_t, char> &encodeTable()
 
 } // namespace
 
+char16_t cp1252Unit(uchar byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte);
+}
+
 QString decodeCp1252(const QByteArray &bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);

@@ -7,6 +7,8 @@
 namespace core {
 
 QString decodeCp1252(const QByteArray &bytes);
+// The character of one byte.
+char16_t cp1252Unit(uchar byte);
 // A character the code page cannot hold becomes "?", as Windows writes it; `exact`, when
 // given, tells whether every character was held.
 QByteArray encodeCp1252(const QString &text, bool *exact = nullptr);

@@ -3,21 +3,17 @@
 #include "core/cp1252.h"
 #include "core/files.h"
 #include "core/rtftext.h"
-#include "core/utf8scan.h"
+#include "core/textsearchbytes.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QStringDecoder>
-#include <optional>
 
 namespace core {
 
 namespace {
 
-constexpr qsizetype kChunk = 4 * 1024 * 1024;
-// Documents up to this size are searched on their bytes, read whole.
-constexpr qint64 kWholeDocument = 64 * 1024 * 1024;
+constexpr qsizetype kChunk = bytesearch::kPiece;
 // The search buffer is shortened once this much lies behind what is still needed.
 constexpr qsizetype kTrimAt = 1024 * 1024;
 
@@ -51,6 +47,23 @@ QStringDecoder decoderAfterMark(Kind kind)
                           : kind == Kind::Utf16BE ? QStringConverter::Utf16BE
                                                   : QStringConverter::Utf8,
                           QStringConverter::Flag::ConvertInitialBom);
+}
+
+// The reading of the bytes of a document that is no RTF.
+bytesearch::Reading readingOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Utf16LE:
+        return bytesearch::Reading::Utf16LE;
+    case Kind::Utf16BE:
+        return bytesearch::Reading::Utf16BE;
+    case Kind::Cp1252:
+        return bytesearch::Reading::Cp1252;
+    case Kind::Utf8:
+    case Kind::Rtf:
+        break;
+    }
+    return bytesearch::Reading::Utf8;
 }
 
 // Feeds a whole document through `scanner` in the given reading; false on a read error, and
@@ -104,27 +117,6 @@ bool readAs(QFile &file, Kind kind, qsizetype skip, TextScanner &scanner, bool &
     return true;
 }
 
-bool isLineEnd(uchar c)
-{
-    return c == '\n' || c == '\r';
-}
-
-// The line of the hit at data[at] as the text reading cuts it, data[begin, end); false for a
-// line too long for that (the text reading then cuts it in blocks). data[0] is the document's
-// start or lies at least kLineContext bytes before the hit.
-bool shortLineAround(const uchar *data, qsizetype n, qsizetype at, qsizetype &begin, qsizetype &end)
-{
-    begin = at;
-    while (begin > 0 && at - begin < kLineContext && !isLineEnd(data[begin - 1]))
-        --begin;
-    if ((begin > 0 && !isLineEnd(data[begin - 1])) || at - begin >= kLineContext - 1)
-        return false;
-    end = at;
-    while (end < n && end - begin < 2 * kLineContext && !isLineEnd(data[end]))
-        ++end;
-    return end == n || isLineEnd(data[end]);
-}
-
 // Collects the hits whole, as the tests and the benchmark want them.
 class Collector : public TextHitSink
 {
@@ -147,151 +139,6 @@ private:
     QList<TextHit> &m_hits;
     qsizetype m_first;
 };
-
-// A search of a valid UTF-8 document on its bytes: no decoding but of the hits' lines. None
-// when the document is not one for it (not valid UTF-8, a line too long to cut as the text
-// reading does, a case variant the caseless byte search cannot see); the caller then reads it
-// as text.
-std::optional<bool> searchUtf8Bytes(QFile &file, qsizetype skip, const QString &needle,
-                                    TextSearchOptions options, TextHitSink &sink,
-                                    const std::atomic<bool> *cancel)
-{
-    const qint64 size = file.size();
-    // The document is held whole, read in pieces into one buffer. Not mapped: a file cut short by
-    // another program while mapped would end the process. A larger document is streamed by the
-    // text reading, so what is held stays bounded. One buffer per thread, kept from document to
-    // document.
-    if (size <= skip || size > kWholeDocument)
-        return std::nullopt;
-    const QByteArray word = needle.toUtf8();
-    const utf8::CaselessFinder caseless(options.matchCase ? QString() : needle);
-    if (!options.matchCase && !caseless.isUsable())
-        return std::nullopt;
-    thread_local QByteArray whole;
-    whole.resize(qsizetype(size));
-    const auto release = qScopeGuard([] {
-        if (whole.size() > kChunk)
-            whole = QByteArray();
-    });
-    if (!file.seek(0))
-        return std::nullopt;
-    const uchar *data = reinterpret_cast<const uchar *>(whole.constData()) + skip;
-    const qsizetype n = qsizetype(size) - skip;
-    bool given = false;
-    // Not a document for this search after all: the text reading takes it from its start.
-    auto handOver = [&]() -> std::optional<bool> {
-        if (given)
-            sink.restart();
-        return std::nullopt;
-    };
-    // The hits are searched while the document is read and checked a piece at a time, so that the
-    // first come before the whole is read: data[0, checked) is read, valid UTF-8 and without the
-    // case variants the caseless search cannot see, and ends where a character begins. False when
-    // the next piece cannot be read or fails the checks.
-    qint64 readEnd = 0;
-    qsizetype checked = 0;
-    auto readMore = [&]() -> bool {
-        const qint64 want = std::min<qint64>(size, readEnd + kChunk);
-        if (file.read(whole.data() + readEnd, want - readEnd) != want - readEnd)
-            return false;
-        readEnd = want;
-        // A character cut off by the piece's end waits for the next piece.
-        qsizetype boundary = qsizetype(readEnd) - skip;
-        if (boundary < n) {
-            --boundary;
-            while (boundary > checked && (data[boundary] & 0xC0) == 0x80)
-                --boundary;
-        }
-        boundary = std::max(boundary, checked);
-        if (!utf8::isValid(data + checked, boundary - checked))
-            return false;
-        if (!options.matchCase && caseless.hasHiddenVariants(data + checked, boundary - checked))
-            return false;
-        checked = boundary;
-        return true;
-    };
-    // A hit is taken once what its checks and its line look at is checked.
-    const qsizetype margin = word.size() + 4 + 2 * kLineContext;
-    auto findFrom = [&](qsizetype from) -> qsizetype {
-        if (checked - from < word.size())
-            return -1;
-        if (!options.matchCase)
-            return caseless.find(data, checked, from);
-        const qsizetype found = utf8::findBytes(data + from, checked - from, word);
-        return found < 0 ? -1 : from + found;
-    };
-    if (!readMore())
-        return handOver();
-    const bool lines = sink.wantsLines();
-    auto wordCharacter = [](const QString &text, bool last) {
-        if (text.isEmpty())
-            return false;
-        const QChar c = last ? text.back() : text.front();
-        return c.isLetterOrNumber() || c == u'_';
-    };
-    qint64 units = 0;
-    qsizetype counted = 0;
-    qsizetype from = 0;
-    while (from <= n - word.size()) {
-        if (cancel && cancel->load(std::memory_order_relaxed))
-            return true;
-        const qsizetype at = findFrom(from);
-        if (checked < n && (at < 0 || at + margin > checked)) {
-            // Only a hit across the end of what is checked can begin before it.
-            if (at < 0)
-                from = std::max(from, checked - word.size() + 1);
-            if (!readMore())
-                return handOver();
-            continue;
-        }
-        if (at < 0)
-            break;
-        const qsizetype after = at + word.size();
-        if (options.wholeWords) {
-            qsizetype before = at;
-            while (before > 0 && (data[before - 1] & 0xC0) == 0x80)
-                --before;
-            if (before > 0)
-                --before;
-            while (before > 0 && (data[before] & 0xC0) == 0x80)
-                --before;
-            qsizetype next = after;
-            if (next < n)
-                ++next;
-            while (next < n && (data[next] & 0xC0) == 0x80)
-                ++next;
-            const auto *bytes = reinterpret_cast<const char *>(data);
-            if (wordCharacter(QString::fromUtf8(bytes + before, at - before), true) ||
-                wordCharacter(QString::fromUtf8(bytes + after, next - after), false)) {
-                from = at + 1;
-                continue;
-            }
-        }
-        // The line as the text reading cuts it: whole when it is short enough.
-        qsizetype begin = 0, end = 0;
-        if (!shortLineAround(data, n, at, begin, end))
-            return handOver();
-        units += utf8::lineUnits(data, counted, at);
-        counted = at;
-        if (lines) {
-            const QString line = utf8::decode(QByteArrayView(data + begin, end - begin));
-            sink.hitInLine(units, line, qsizetype(utf8::lineUnits(data, begin, at)));
-        } else {
-            sink.hitAt(units, skip + at);
-        }
-        given = true;
-        from = after;
-    }
-    // The rest is checked too: a byte that is no UTF-8 after the last hit still makes the
-    // document one of Windows-1252.
-    while (checked < n) {
-        if (cancel && cancel->load(std::memory_order_relaxed))
-            return true;
-        if (!readMore())
-            return handOver();
-    }
-    return true;
-}
 
 } // namespace
 
@@ -459,21 +306,33 @@ bool searchDocument(const QString &path, const QString &needle, TextSearchOption
     const QByteArray head = file.peek(8);
     qsizetype skip = 0;
     const Kind kind = kindOf(head, skip);
-    if (kind == Kind::Utf8 && !needle.isEmpty() && !needle.contains(u'\r') && !needle.contains(u'\n')) {
-        if (const std::optional<bool> read = searchUtf8Bytes(file, skip, needle, options, sink, cancel))
-            return *read;
+    // A document that fits is searched on its bytes where the needle allows; one that is no UTF-8
+    // goes on as Windows-1252 from what was read.
+    bool notUtf8 = false;
+    if (kind != Kind::Rtf && !needle.isEmpty() && !needle.contains(u'\r') && !needle.contains(u'\n')) {
+        bytesearch::HeldDocument held(file, skip);
+        bytesearch::Outcome outcome =
+            bytesearch::search(held, readingOf(kind), needle, options, sink, cancel);
+        if (outcome == bytesearch::Outcome::NotUtf8) {
+            notUtf8 = true;
+            outcome = bytesearch::search(held, bytesearch::Reading::Cp1252, needle, options, sink, cancel);
+        }
+        if (outcome == bytesearch::Outcome::Done)
+            return true;
     }
     TextScanner scanner(needle, options, sink, cancel);
     bool invalid = false;
-    if (!readAs(file, kind, skip, scanner, invalid, cancel))
-        return false;
-    if (!invalid)
-        return true;
-    scanner.restart();
+    if (!notUtf8) {
+        if (!readAs(file, kind, skip, scanner, invalid, cancel))
+            return false;
+        if (!invalid)
+            return true;
+        scanner.restart();
+    }
     return readAs(file, Kind::Cp1252, skip, scanner, invalid, cancel);
 }
 
-bool HitLineReader::read(const QString &path, qint64 offset, QString &line, qsizetype &column)
+bool HitLineReader::read(const QString &path, qint64 place, QString &line, qsizetype &column)
 {
     if (path != m_path || !m_file.isOpen()) {
         close();
@@ -482,25 +341,28 @@ bool HitLineReader::read(const QString &path, qint64 offset, QString &line, qsiz
             return false;
         m_path = path;
         const Kind kind = kindOf(m_file.peek(8), m_skip);
-        if (kind != Kind::Utf8)
-            m_skip = 0;
+        m_readable = kind != Kind::Rtf;
+        m_reading = readingOf(kind);
     }
-    // What the search looked at around the hit: a short line is whole in here.
-    const qint64 from = std::max<qint64>(m_skip, offset - kLineContext);
-    const qint64 size = std::min<qint64>(m_file.size(), offset + 2 * kLineContext) - from;
-    if (offset < from || offset >= from + size || !m_file.seek(from))
+    if (!m_readable)
         return false;
+    const bytesearch::Reading reading = bytesearch::readingOfPlace(place, m_reading);
+    const qint64 offset = bytesearch::offsetOfPlace(place);
+    const int unit = bytesearch::unitBytes(reading);
+    if (offset < m_skip || (offset - m_skip) % unit != 0)
+        return false;
+    // What the search looked at around the hit: a short line is whole in here.
+    const qint64 at = (offset - m_skip) / unit;
+    const qint64 first = std::max<qint64>(0, at - kLineContext);
+    const qint64 end = std::min<qint64>((m_file.size() - m_skip) / unit, at + 2 * kLineContext);
+    if (at >= end || !m_file.seek(m_skip + first * unit))
+        return false;
+    const qint64 size = (end - first) * unit;
     const QByteArray bytes = m_file.read(size);
     if (bytes.size() != size)
         return false;
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    const qsizetype at = qsizetype(offset - from);
-    qsizetype begin = 0, end = 0;
-    if (!shortLineAround(data, bytes.size(), at, begin, end))
-        return false;
-    line = utf8::decode(QByteArrayView(data + begin, end - begin));
-    column = qsizetype(utf8::lineUnits(data, begin, at));
-    return true;
+    return bytesearch::lineAround(reading, bytes.constData(), qsizetype(end - first), qsizetype(at - first),
+                                  line, column);
 }
 
 void HitLineReader::close()

@@ -15,6 +15,10 @@
 
 namespace core {
 
+namespace bytesearch {
+enum class Reading;
+}
+
 struct TextSearchOptions
 {
     bool wholeWords = false; // "Kun hele ord"
@@ -42,9 +46,10 @@ class TextHitSink
 {
 public:
     virtual ~TextHitSink() = default;
-    // A hit of a document searched on its bytes: `offset` is the hit's first byte in the file,
-    // from which HitLineReader reads its line again. Nothing of the line is held meanwhile.
-    virtual void hitAt(qint64 position, qint64 offset) = 0;
+    // A hit of a document searched on its bytes: `place` is where HitLineReader reads its line
+    // again (the hit's first byte in the file, and how the document reads). Nothing of the line
+    // is held meanwhile.
+    virtual void hitAt(qint64 position, qint64 place) = 0;
     // A hit with its line (see kLineContext) and its place in the line.
     virtual void hitInLine(qint64 position, const QString &line, qsizetype column) = 0;
     // The document is read again from its start: the hits it gave so far are void.
@@ -99,19 +104,21 @@ bool searchDocument(const QString &path, const QString &needle, TextSearchOption
                     const DisplayLine &displayLine, QList<TextHit> &hits,
                     const std::atomic<bool> *cancel = nullptr);
 
-// Reads the line of a hit that a search gave by its byte offset (TextHitSink::hitAt) again, as
+// Reads the line of a hit that a search gave by its place (TextHitSink::hitAt) again, as
 // the search would have given it. Keeps the last document open for the next hit in it.
 class HitLineReader
 {
 public:
     // False when the document cannot be read there any more (gone, or cut short).
-    bool read(const QString &path, qint64 offset, QString &line, qsizetype &column);
+    bool read(const QString &path, qint64 place, QString &line, qsizetype &column);
     void close();
 
 private:
     QString m_path;
     QFile m_file;
     qsizetype m_skip = 0;
+    bytesearch::Reading m_reading{};
+    bool m_readable = false;
 };
 
 // The whole text of a document as searchDocument sees it, line ends as one "\n" each; for

@@ -290,6 +290,35 @@ bool isValid(const uchar *data, qsizetype size)
     return QByteArrayView(data, size).isValidUtf8();
 }
 
+qsizetype firstInvalid(const uchar *data, qsizetype size)
+{
+    qsizetype i = 0;
+    while (i < size) {
+        const uchar lead = data[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                           : lead >= 0xE0 && lead <= 0xEF ? 3
+                           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                          : 0;
+        if (length == 0 || i + length > size)
+            return i;
+        char32_t point = lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            if ((data[i + k] & 0xC0) != 0x80)
+                return i;
+            point = (point << 6) | (data[i + k] & 0x3F);
+        }
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return i;
+        i += length;
+    }
+    return size;
+}
+
 qint64 lineUnits(const uchar *data, qsizetype from, qsizetype to)
 {
 #ifdef ZUN_UTF8_SSE

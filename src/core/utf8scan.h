@@ -15,6 +15,8 @@ QString decode(QByteArrayView bytes);
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, nothing cut off.
 bool isValid(const uchar *data, qsizetype size);
+// Where the first character that is not strict UTF-8 begins, or `size`.
+qsizetype firstInvalid(const uchar *data, qsizetype size);
 
 // UTF-16 units of the valid UTF-8 bytes data[from, to), each "\r\n" one unit; a "\n" at `from`
 // after a "\r" at from - 1 counts nothing.

@@ -1,5 +1,6 @@
 // The text search's reading of documents (RTF, UTF-8, Windows-1252, UTF-16) and its hits.
 
+#include "core/cp1252.h"
 #include "core/rtftext.h"
 #include "core/textsearch.h"
 #include "core/utf8scan.h"
@@ -68,6 +69,24 @@ struct ReadAgain : core::TextHitSink
     }
 };
 
+enum class Encoding { Cp1252, Utf16LE, Utf16BE };
+
+// `text` as a document in `encoding`, UTF-16 with its byte-order mark.
+QByteArray encoded(const QString &text, Encoding encoding)
+{
+    if (encoding == Encoding::Cp1252)
+        return core::encodeCp1252(text);
+    const bool little = encoding == Encoding::Utf16LE;
+    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    bytes.reserve(2 * text.size() + 2);
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+        bytes += little ? low : high;
+        bytes += little ? high : low;
+    }
+    return bytes;
+}
+
 QList<qint64> positions(const QList<TextHit> &hits)
 {
     QList<qint64> result;
@@ -77,6 +96,8 @@ QList<qint64> positions(const QList<TextHit> &hits)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Encoding)
 
 class TestTextSearch : public QObject
 {
@@ -97,6 +118,8 @@ private slots:
     void theByteSearchReadsInPiecesAsTheTextSearchReadsTheWhole();
     void aLongLineIsCutAroundTheHit();
     void theFastUtf8PassesAgreeWithTheDecoder();
+    void otherEncodingsAreSearchedOnTheirBytesAsTheirText_data();
+    void otherEncodingsAreSearchedOnTheirBytesAsTheirText();
     void aMissingOrSpecialDocumentCannotBeRead();
     void aHugeDocumentIsStreamedWithBoundedMemory();
 };
@@ -416,6 +439,98 @@ void TestTextSearch::theByteSearchReadsInPiecesAsTheTextSearchReadsTheWhole()
     }
 }
 
+void TestTextSearch::otherEncodingsAreSearchedOnTheirBytesAsTheirText_data()
+{
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("needle");
+    // Every hit given by its bytes; a line too long to cut as the text reading does hands over.
+    QTest::addColumn<bool>("onBytes");
+    const QString lines = "blåbær\r\nBLÅBÆR\rBlåBær\nxblåbærx _blåbær blåbær_ (blåbær)\r\n\r\nsidste blåbær";
+    // Case pairs of the code page that differ in more than the case bit, and look-alikes.
+    const QString pairs = "Šš Œœ Žž Ÿÿ ×÷ µ ß Æble æBLE ÆbLe";
+    // The longest lines the search on the bytes cuts itself.
+    const QString longLines = QString(1020, u'x') + " blåbær\n" + QString(1021, u'æ') + " blåbær\r\n" +
+                              QString(1021, u'ø') + " blåbær";
+    const QString tooLong = "blåbær\n" + QString(3000, u'å') + " blåbær " + QString(3000, u'y') + "\nblåbær";
+    // The reading's pieces of 4 MB (bytes of the file): a line end and a line with the word cut
+    // by them, at 2M units in UTF-16 (after its mark) and at 4M in both.
+    QString large;
+    const QString line = "Søren så en ål i åen, blåbær\r\n";
+    constexpr qsizetype mb = 1024 * 1024;
+    const qsizetype crAt = 2 * mb - 2, wordAt = 4 * mb - 4;
+    while (large.size() + line.size() < crAt)
+        large += line;
+    large += QString(crAt - large.size(), u'z') + "\r\nblåbær ";
+    while (large.size() + line.size() < wordAt)
+        large += line;
+    large += QString(wordAt - large.size(), u'ø') + "BLÅBÆR\r\n" + line.repeated(1000);
+    const QList<std::pair<const char *, Encoding>> encodings{
+        {"windows-1252", Encoding::Cp1252}, {"utf-16le", Encoding::Utf16LE}, {"utf-16be", Encoding::Utf16BE}};
+    for (const auto &[name, encoding] : encodings) {
+        auto row = [&, name = name, encoding = encoding](const char *what) {
+            return &(QTest::newRow(QByteArray(name).append(", ").append(what).constData()) << encoding);
+        };
+        *row("lines and cases") << lines << "blåbær" << true;
+        *row("upper-case needle") << lines << "BLÅBÆR" << true;
+        *row("pairs of š") << pairs << "šŠ" << true;
+        *row("pairs of ÿ") << pairs << "Ÿÿ" << true;
+        *row("× is no case of ÷") << pairs << "×" << true;
+        *row("æble") << pairs << "æble" << true;
+        *row("no such character") << lines << "blåbær\u0100" << true;
+        *row("near the line context") << longLines << "blåbær" << true;
+        *row("a line too long") << tooLong << "blåbær" << false;
+        *row("pieces") << large << "blåbær" << true;
+    }
+    // UTF-16 beyond the code page: surrogates and letters of other scripts.
+    const QString wide = "\U0001F600blåbær \U00010400\U00010428 Σσς ΣΑΣ " + QString(QChar(0xD800)) + "x " +
+                         QString(QChar(0xDC00)) + "blåbær";
+    for (const Encoding encoding : {Encoding::Utf16LE, Encoding::Utf16BE}) {
+        const char *name = encoding == Encoding::Utf16LE ? "utf-16le" : "utf-16be";
+        QTest::newRow(QByteArray(name).append(", surrogates").constData())
+            << encoding << wide << "blåbær" << true;
+        QTest::newRow(QByteArray(name).append(", sigma").constData()) << encoding << wide << "σ" << true;
+        QTest::newRow(QByteArray(name).append(", a surrogate needle").constData())
+            << encoding << wide << "\U00010428" << false;
+    }
+}
+
+// A Windows-1252 or UTF-16 document is searched on its bytes: the hits, positions and lines of
+// the search of its decoded text, also read again from the hits' places.
+void TestTextSearch::otherEncodingsAreSearchedOnTheirBytesAsTheirText()
+{
+    QFETCH(Encoding, encoding);
+    QFETCH(QString, text);
+    QFETCH(QString, needle);
+    QFETCH(bool, onBytes);
+    TestDrives drives;
+    const QByteArray bytes = encoded(text, encoding);
+    drives.writeBytes("C:\\Dok\\fil.txt", bytes);
+    const QString decoded = core::documentText(bytes);
+    qsizetype found = 0;
+    for (const bool wholeWords : {false, true})
+        for (const bool matchCase : {false, true}) {
+            const TextSearchOptions options{wholeWords, matchCase};
+            const QList<TextHit> expected = hitsIn(decoded, needle, options);
+            QList<TextHit> hits;
+            QVERIFY(core::searchDocument("C:\\Dok\\fil.txt", needle, options, {}, hits));
+            QCOMPARE(hits.size(), expected.size());
+            QVERIFY(hits == expected);
+            found += hits.size();
+            QList<TextHit> marked;
+            QVERIFY(core::searchDocument("C:\\Dok\\fil.txt", needle, options, &ReadAgain::marked, marked));
+            ReadAgain lazy;
+            lazy.path = "C:\\Dok\\fil.txt";
+            QVERIFY(core::searchDocument(lazy.path, needle, options, lazy));
+            QVERIFY(lazy.hits == marked);
+            if (onBytes) {
+                QCOMPARE(lazy.byOffset, int(lazy.hits.size()));
+                QCOMPARE(lazy.restarts, 0);
+            }
+        }
+    QVERIFY(found > 0 || needle.endsWith(u'\u0100'));
+}
+
 void TestTextSearch::theFastUtf8PassesAgreeWithTheDecoder()
 {
     // Pieces that make valid and broken sequences, cut anywhere by the vector blocks.
@@ -460,8 +575,17 @@ void TestTextSearch::theFastUtf8PassesAgreeWithTheDecoder()
         const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
         const bool expected = QByteArrayView(bytes).isValidUtf8();
         QCOMPARE(core::utf8::isValid(data, bytes.size()), expected);
-        if (!expected)
+        if (!expected) {
+            // The first character that is no UTF-8 ends the valid part.
+            const qsizetype bad = core::utf8::firstInvalid(data, bytes.size());
+            QVERIFY(bad < bytes.size());
+            QVERIFY(QByteArrayView(bytes).first(bad).isValidUtf8());
+            // The decoder of the text reading agrees where something follows.
+            QStringDecoder decoder(QStringConverter::Utf8);
+            const QString text = decoder.decode(bytes + "a");
+            QVERIFY(decoder.hasError());
             continue;
+        }
         ++valid;
         // Units of every range starting on a character, against the decoded text.
         for (qsizetype from = 0; from <= bytes.size(); ++from) {

@@ -22,7 +22,7 @@ public:
         quint32 document = 0; // index into the documents
         qint32 line = -1;     // index into the kept lines; -1: read again from the document
         qint64 position = 0;  // in the document's text
-        qint64 where = 0;     // the hit's byte in the document, or its column in the kept line
+        qint64 where = 0; // the hit's place in the document (HitLineReader), or its column in the kept line
     };
 
     // What a search hands over at a time: the documents and lines it met since the last batch,
