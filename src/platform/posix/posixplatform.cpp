@@ -498,6 +498,79 @@ bool PosixPlatform::findFiles(const Path &folder, std::vector<FindData> &entries
     return true;
 }
 
+namespace {
+
+// findFiles' order for a NameListing: the names compared with their case folded, and the file
+// system's order among names that fold alike. The folded names are made once, not per
+// comparison.
+void sortLikeFindFiles(NameListing &listing)
+{
+    std::u16string folded(listing.names);
+    for (char16_t &c : folded)
+        c = foldCase(c);
+    const char16_t *base = folded.data();
+    std::sort(listing.entries.begin(), listing.entries.end(),
+              [base](const NameListing::Entry &a, const NameListing::Entry &b) {
+                  const char16_t *x = base + a.offset;
+                  const char16_t *y = base + b.offset;
+                  const std::uint32_t common = std::min(a.length, b.length);
+                  for (std::uint32_t i = 0; i < common; ++i) {
+                      if (x[i] != y[i])
+                          return x[i] < y[i];
+                  }
+                  if (a.length != b.length)
+                      return a.length < b.length;
+                  return a.offset < b.offset; // names are appended in the file system's order
+              });
+}
+
+} // namespace
+
+bool PosixPlatform::findNames(const Path &folder, NameListing &listing, ListingOrder order) const
+{
+    listing.clear();
+    const std::string host = m_drives.toHost(folder);
+    const int dirFd = host.empty() ? -1 : ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return false;
+    // The folder's records are read many at a time straight from the kernel: the kinds come
+    // from their types (as in findFiles with FindDetail::Kinds) and every name goes into the one
+    // buffer.
+    alignas(dirent64) char records[32768];
+    for (;;) {
+        const ssize_t read = ::getdents64(dirFd, records, sizeof records);
+        if (read <= 0)
+            break; // an error midway keeps what was read, as findFiles does
+        for (ssize_t at = 0; at < read;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(records + at);
+            at += entry->d_reclen;
+            const char *name = entry->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            bool directory = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+                struct stat info;
+                if (::fstatat(dirFd, name, &info, 0) == 0 ||
+                    ::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+                    directory = S_ISDIR(info.st_mode);
+            }
+            std::uint32_t attributes = directory ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+            if (name[0] == '.')
+                attributes |= FILE_ATTRIBUTE_HIDDEN;
+            if (entry->d_type == DT_LNK)
+                attributes |= FILE_ATTRIBUTE_REPARSE_POINT;
+            const std::size_t offset = listing.names.size();
+            appendWindowsName(listing.names, name);
+            listing.entries.push_back(
+                {std::uint32_t(offset), std::uint32_t(listing.names.size() - offset), attributes});
+        }
+    }
+    ::close(dirFd);
+    if (order == ListingOrder::AsFindFiles)
+        sortLikeFindFiles(listing);
+    return true;
+}
+
 std::vector<std::u16string> PosixPlatform::logicalDrives() const
 {
     std::vector<std::u16string> roots;
