@@ -21,7 +21,7 @@ bool isEscape(char32_t c)
 // so a host name holding them is still one name ("sub\x.txt" is no path).
 constexpr char32_t kRefusedBase = 0xF000;
 
-bool refusedInWindowsName(char32_t c)
+constexpr bool refusedInWindowsName(char32_t c)
 {
     return (c >= 0x01 && c <= 0x1F) || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' ||
            c == u'<' || c == u'>' || c == u'|';
@@ -117,6 +117,20 @@ std::string encodeHost(const std::u16string &text, bool name)
     return out;
 }
 
+// The unit of each ASCII byte in a name: itself, or the stand-in of a character no Windows name
+// can hold.
+struct AsciiNameUnits
+{
+    char16_t unit[0x80];
+    constexpr AsciiNameUnits()
+        : unit()
+    {
+        for (char16_t b = 0; b < 0x80; ++b)
+            unit[b] = refusedInWindowsName(b) ? char16_t(kRefusedBase + b) : b;
+    }
+};
+constexpr AsciiNameUnits kAsciiNameUnits;
+
 void decodeHost(std::string_view text, bool name, std::u16string &out)
 {
     // No more units than bytes: written in place, without a check per unit.
@@ -127,7 +141,7 @@ void decodeHost(std::string_view text, bool name, std::u16string &out)
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
-            *to++ = char16_t(name && refusedInWindowsName(b) ? kRefusedBase + b : b);
+            *to++ = name ? kAsciiNameUnits.unit[b] : char16_t(b);
             ++i;
             continue;
         }

@@ -514,7 +514,16 @@ void sortLikeFindFiles(NameListing &listing)
                   const char16_t *x = base + a.offset;
                   const char16_t *y = base + b.offset;
                   const std::uint32_t common = std::min(a.length, b.length);
-                  for (std::uint32_t i = 0; i < common; ++i) {
+                  // Names in one folder often share a long start: skipped four units at a time.
+                  std::uint32_t i = 0;
+                  for (; i + 4 <= common; i += 4) {
+                      std::uint64_t p, q;
+                      std::memcpy(&p, x + i, sizeof p);
+                      std::memcpy(&q, y + i, sizeof q);
+                      if (p != q)
+                          break;
+                  }
+                  for (; i < common; ++i) {
                       if (x[i] != y[i])
                           return x[i] < y[i];
                   }
