@@ -131,12 +131,9 @@ struct AsciiNameUnits
 };
 constexpr AsciiNameUnits kAsciiNameUnits;
 
-void decodeHost(std::string_view text, bool name, std::u16string &out)
+// Never more units than bytes, so `to` needs room for text.size() units.
+char16_t *decodeHost(std::string_view text, bool name, char16_t *to)
 {
-    // No more units than bytes: written in place, without a check per unit.
-    const std::size_t start = out.size();
-    out.resize(start + text.size());
-    char16_t *to = out.data() + start;
     std::size_t i = 0;
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
@@ -161,7 +158,14 @@ void decodeHost(std::string_view text, bool name, std::u16string &out)
             i += length;
         }
     }
-    out.resize(std::size_t(to - out.data()));
+    return to;
+}
+
+std::u16string decodeHost(const std::string &text, bool name)
+{
+    std::u16string out(text.size(), u'\0');
+    out.resize(std::size_t(decodeHost(text, name, out.data()) - out.data()));
+    return out;
 }
 
 } // namespace
@@ -178,21 +182,17 @@ std::string hostNameOf(const std::u16string &windowsName)
 
 std::u16string windowsNameOf(const std::string &hostName)
 {
-    std::u16string name;
-    decodeHost(hostName, true, name);
-    return name;
+    return decodeHost(hostName, true);
 }
 
-void appendWindowsName(std::u16string &out, std::string_view hostName)
+char16_t *writeWindowsName(char16_t *out, std::string_view hostName)
 {
-    decodeHost(hostName, true, out);
+    return decodeHost(hostName, true, out);
 }
 
 std::u16string fromUtf8(const std::string &text)
 {
-    std::u16string decoded;
-    decodeHost(text, false, decoded);
-    return decoded;
+    return decodeHost(text, false);
 }
 
 bool equalsIgnoreCase(const std::u16string &a, const std::u16string &b)

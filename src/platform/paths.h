@@ -22,8 +22,9 @@ std::u16string fromUtf8(const std::string &text);
 // name is escaped byte by byte, as the escape range is.
 std::u16string windowsNameOf(const std::string &hostName);
 std::string hostNameOf(const std::u16string &windowsName);
-// windowsNameOf appended to `out`, for listings that keep many names in one buffer.
-void appendWindowsName(std::u16string &out, std::string_view hostName);
+// windowsNameOf written at `out`, which has room for hostName.size() units (a name never takes
+// more); returns the end of what was written. For listings that keep many names in one buffer.
+char16_t *writeWindowsName(char16_t *out, std::string_view hostName);
 // One code point written as UTF-8.
 void appendUtf8(std::string &out, char32_t c);
 

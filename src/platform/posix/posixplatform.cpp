@@ -538,8 +538,14 @@ void sortLikeFindFiles(NameListing &listing)
 bool PosixPlatform::findNames(const Path &folder, NameListing &listing, ListingOrder order) const
 {
     listing.clear();
-    const std::string host = m_drives.toHost(folder);
-    const int dirFd = host.empty() ? -1 : ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A walk lists folders it has just seen as written: their exact host path is tried before
+    // the look-up that asks whether it exists.
+    const std::string exact = m_drives.exactHost(folder);
+    int dirFd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        const std::string host = m_drives.toHost(folder);
+        dirFd = host.empty() ? -1 : ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (dirFd < 0)
         return false;
     // The folder's records are read many at a time straight from the kernel: the kinds come
@@ -550,6 +556,12 @@ bool PosixPlatform::findNames(const Path &folder, NameListing &listing, ListingO
         const ssize_t read = ::getdents64(dirFd, records, sizeof records);
         if (read <= 0)
             break; // an error midway keeps what was read, as findFiles does
+        // The names of a read take fewer units than its bytes, and a record at least 24 bytes.
+        const std::size_t start = listing.names.size();
+        listing.names.resize(start + std::size_t(read));
+        listing.entries.reserve(listing.entries.size() + std::size_t(read) / 24);
+        char16_t *const base = listing.names.data();
+        char16_t *to = base + start;
         for (ssize_t at = 0; at < read;) {
             const auto *entry = reinterpret_cast<const dirent64 *>(records + at);
             at += entry->d_reclen;
@@ -568,11 +580,11 @@ bool PosixPlatform::findNames(const Path &folder, NameListing &listing, ListingO
                 attributes |= FILE_ATTRIBUTE_HIDDEN;
             if (entry->d_type == DT_LNK)
                 attributes |= FILE_ATTRIBUTE_REPARSE_POINT;
-            const std::size_t offset = listing.names.size();
-            appendWindowsName(listing.names, name);
-            listing.entries.push_back(
-                {std::uint32_t(offset), std::uint32_t(listing.names.size() - offset), attributes});
+            char16_t *const begin = to;
+            to = writeWindowsName(to, name);
+            listing.entries.push_back({std::uint32_t(begin - base), std::uint32_t(to - begin), attributes});
         }
+        listing.names.resize(std::size_t(to - base));
     }
     ::close(dirFd);
     if (order == ListingOrder::AsFindFiles)
