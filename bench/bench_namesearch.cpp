@@ -67,6 +67,6 @@ int main(int argc, char *argv[])
     std::printf("  entries %d, found %d files\n", tal.ialtAntal, tal.filAntalF);
     std::printf("  find -iname        %.3f s\n", median(findRuns));
     std::printf("  name search        %.3f s\n", median(ourRuns));
-    bench::result("namesearch_vs_find", median(ourRuns) / median(findRuns), "x", 2.2);
+    bench::result("namesearch_vs_find", median(ourRuns) / median(findRuns), "x", 1.2);
     return 0;
 }

@@ -54,10 +54,12 @@ public:
     static int percent(int progress, int ialt);
 
 private:
+    class NameMatch;
+
     void run(const QString &folder, const QString &text, int maxElementer);
     void count(const QString &folder);
     // False when the walk was stopped (by the window or by maxElementer).
-    bool search(const QString &folder, const QString &text, int maxElementer);
+    bool search(const QString &folder, const NameMatch &match, int maxElementer);
     void publish(const Fund *fund = nullptr);
 
     // The worker's own counters, handed over by publish().

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -69,6 +70,31 @@ struct FileTimes
 // copy; or names and kinds alone (a name starting with "." still counts as hidden), for walks
 // that only look at names.
 enum class FindDetail { All, NoSizes, NoAttributes, Kinds };
+
+// A folder's entries by name and kind alone (FindDetail::Kinds) with every name in one buffer,
+// for walks over many folders that would otherwise pay for a string per entry.
+struct NameListing
+{
+    struct Entry
+    {
+        std::uint32_t offset = 0; // of the name in `names`
+        std::uint32_t length = 0;
+        std::uint32_t attributes = 0;
+    };
+    std::u16string names;
+    std::vector<Entry> entries;
+
+    std::u16string_view name(const Entry &entry) const { return {names.data() + entry.offset, entry.length}; }
+    void clear()
+    {
+        names.clear();
+        entries.clear();
+    }
+};
+
+// The order of a NameListing: findFiles' own, or whatever order costs least (for walks that
+// only count).
+enum class ListingOrder { AsFindFiles, Any };
 
 // Windows error codes (GetLastError) the services leave in lastError(). Named in our own
 // style: <windows.h> defines the ERROR_ names as macros.
@@ -281,6 +307,10 @@ public:
     // only: on Linux they cost a status call per entry.
     virtual bool findFiles(const Path &folder, std::vector<FindData> &entries,
                            FindDetail detail = FindDetail::All) const = 0;
+    // findFiles with FindDetail::Kinds into `listing` (emptied first), without "." and "..",
+    // with the same names and attributes. False when the folder cannot be listed.
+    virtual bool findNames(const Path &folder, NameListing &listing,
+                           ListingOrder order = ListingOrder::AsFindFiles) const;
     // GetFileAttributesExW: attributes, size and last write time of one file or folder, from
     // its metadata alone (nothing is opened, so a FIFO or a device never blocks); `data.name`
     // is the last component. False when nothing is there.

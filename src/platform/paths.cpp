@@ -21,7 +21,7 @@ bool isEscape(char32_t c)
 // so a host name holding them is still one name ("sub\x.txt" is no path).
 constexpr char32_t kRefusedBase = 0xF000;
 
-bool refusedInWindowsName(char32_t c)
+constexpr bool refusedInWindowsName(char32_t c)
 {
     return (c >= 0x01 && c <= 0x1F) || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' ||
            c == u'<' || c == u'>' || c == u'|';
@@ -34,7 +34,7 @@ bool isRefusedStandIn(char32_t c)
 
 // The code point of a well-formed UTF-8 sequence at text[i] (shortest form, no surrogates,
 // at most U+10FFFF) and its length; length 0 when the bytes there are not one.
-char32_t decodeSequence(const std::string &text, std::size_t i, std::size_t &length)
+char32_t decodeSequence(std::string_view text, std::size_t i, std::size_t &length)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
     const unsigned char b = byte(0);
@@ -117,15 +117,28 @@ std::string encodeHost(const std::u16string &text, bool name)
     return out;
 }
 
-std::u16string decodeHost(const std::string &text, bool name)
+// The unit of each ASCII byte in a name: itself, or the stand-in of a character no Windows name
+// can hold.
+struct AsciiNameUnits
 {
-    std::u16string out;
-    out.reserve(text.size());
+    char16_t unit[0x80];
+    constexpr AsciiNameUnits()
+        : unit()
+    {
+        for (char16_t b = 0; b < 0x80; ++b)
+            unit[b] = refusedInWindowsName(b) ? char16_t(kRefusedBase + b) : b;
+    }
+};
+constexpr AsciiNameUnits kAsciiNameUnits;
+
+// Never more units than bytes, so `to` needs room for text.size() units.
+char16_t *decodeHost(std::string_view text, bool name, char16_t *to)
+{
     std::size_t i = 0;
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
-            out += char16_t(name && refusedInWindowsName(b) ? kRefusedBase + b : b);
+            *to++ = name ? kAsciiNameUnits.unit[b] : char16_t(b);
             ++i;
             continue;
         }
@@ -134,17 +147,24 @@ std::u16string decodeHost(const std::string &text, bool name)
         // A well-formed character that stands for something else is escaped too, byte by
         // byte; otherwise it would read back as what it stands for.
         if (length == 0 || isEscape(c) || (name && isRefusedStandIn(c))) {
-            out += char16_t(kEscapeBase + b);
+            *to++ = char16_t(kEscapeBase + b);
             ++i;
         } else if (c >= 0x10000) {
-            out += char16_t(0xD800 + ((c - 0x10000) >> 10));
-            out += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+            *to++ = char16_t(0xD800 + ((c - 0x10000) >> 10));
+            *to++ = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
             i += length;
         } else {
-            out += char16_t(c);
+            *to++ = char16_t(c);
             i += length;
         }
     }
+    return to;
+}
+
+std::u16string decodeHost(const std::string &text, bool name)
+{
+    std::u16string out(text.size(), u'\0');
+    out.resize(std::size_t(decodeHost(text, name, out.data()) - out.data()));
     return out;
 }
 
@@ -165,19 +185,14 @@ std::u16string windowsNameOf(const std::string &hostName)
     return decodeHost(hostName, true);
 }
 
+char16_t *writeWindowsName(char16_t *out, std::string_view hostName)
+{
+    return decodeHost(hostName, true, out);
+}
+
 std::u16string fromUtf8(const std::string &text)
 {
     return decodeHost(text, false);
-}
-
-char16_t foldCase(char16_t c)
-{
-    if (c >= u'a' && c <= u'z')
-        return c - 32;
-    // Latin-1 lower-case letters, except ÷ (0xF7) and ÿ (0xFF, whose capital is elsewhere).
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return c - 32;
-    return c;
 }
 
 bool equalsIgnoreCase(const std::u16string &a, const std::u16string &b)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -21,11 +22,23 @@ std::u16string fromUtf8(const std::string &text);
 // name is escaped byte by byte, as the escape range is.
 std::u16string windowsNameOf(const std::string &hostName);
 std::string hostNameOf(const std::u16string &windowsName);
+// windowsNameOf written at `out`, which has room for hostName.size() units (a name never takes
+// more); returns the end of what was written. For listings that keep many names in one buffer.
+char16_t *writeWindowsName(char16_t *out, std::string_view hostName);
 // One code point written as UTF-8.
 void appendUtf8(std::string &out, char32_t c);
 
-// Letter case folded the way Windows compares file names (ASCII and Latin-1 letters).
-char16_t foldCase(char16_t c);
+// Letter case folded the way Windows compares file names (ASCII and Latin-1 letters). Inline:
+// sorting a listing folds every name.
+inline char16_t foldCase(char16_t c)
+{
+    if (c >= u'a' && c <= u'z')
+        return c - 32;
+    // Latin-1 lower-case letters, except ÷ (0xF7) and ÿ (0xFF, whose capital is elsewhere).
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 32;
+    return c;
+}
 bool equalsIgnoreCase(const std::u16string &a, const std::u16string &b);
 // Ordinal order of the case-folded names, as NTFS keeps a folder.
 bool lessIgnoringCase(const std::u16string &a, const std::u16string &b);

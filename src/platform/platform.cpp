@@ -56,6 +56,22 @@ bool Platform::copyFolder(const Path &source, const Path &destination)
     return true;
 }
 
+bool Platform::findNames(const Path &folder, NameListing &listing, ListingOrder) const
+{
+    listing.clear();
+    std::vector<FindData> entries;
+    if (!findFiles(folder, entries, FindDetail::Kinds))
+        return false;
+    for (const FindData &entry : entries) {
+        if (entry.name == u"." || entry.name == u"..")
+            continue;
+        listing.entries.push_back(
+            {std::uint32_t(listing.names.size()), std::uint32_t(entry.name.size()), entry.attributes});
+        listing.names += entry.name;
+    }
+    return true;
+}
+
 Platform &current()
 {
     auto &backEnd = slot();

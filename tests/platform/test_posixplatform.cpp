@@ -749,6 +749,72 @@ TEST(PosixPlatform, FindFilesListsInTheOrderNtfsKeeps)
                                                   u"Æble.txt"}));
 }
 
+// A listing of names gives what findFiles gives for names and kinds, "." and ".." left out:
+// the same names, attributes and order, also over names that are not UTF-8 or hold a "\\",
+// names that differ only in case (file system order among them), links, and a folder too big
+// for one read of its records.
+TEST(PosixPlatform, FindNamesGivesFindFilesNamesAndKinds)
+{
+    Fixture f;
+    const std::vector<std::string> hostNames = {"b.txt",
+                                                "C.txt",
+                                                "a.txt",
+                                                "Æble.txt",
+                                                "æble.txt",
+                                                "ÆBLE.TXT",
+                                                "_x",
+                                                "B2",
+                                                "abc",
+                                                "ABC",
+                                                "Abc",
+                                                ".skjult",
+                                                "\xE6"
+                                                "ble" /* Latin-1 */,
+                                                "sub\\x.txt",
+                                                "ø",
+                                                "å",
+                                                "Ærø",
+                                                "\xF0\x9F\x99\x82 smil" /* outside the BMP */};
+    for (const std::string &name : hostNames)
+        f.c.write("L/" + name, "x");
+    fs::create_directories(f.c.path() / "L/Under");
+    fs::create_directory_symlink(f.c.path() / "L/Under", f.c.path() / "L/mappelink");
+    fs::create_symlink(f.c.path() / "L/a.txt", f.c.path() / "L/fillink");
+    fs::create_symlink(f.c.path() / "L/mangler", f.c.path() / "L/brudt");
+    for (int i = 0; i < 3000; ++i)
+        f.c.write("L/Many/" + std::string(200, 'n') + std::to_string(i * 7919 % 3000), "");
+
+    using namespace platform;
+    for (const char16_t *folder : {u"C:\\L", u"C:\\L\\Many"}) {
+        SCOPED_TRACE(testing::PrintToString(toUtf8(folder)));
+        std::vector<FindData> found;
+        ASSERT_TRUE(f.platform.findFiles(folder, found, FindDetail::Kinds));
+        std::vector<std::pair<std::u16string, std::uint32_t>> expected;
+        for (const FindData &entry : found) {
+            if (entry.name != u"." && entry.name != u"..")
+                expected.emplace_back(entry.name, entry.attributes);
+        }
+        NameListing listing;
+        ASSERT_TRUE(f.platform.findNames(folder, listing));
+        std::vector<std::pair<std::u16string, std::uint32_t>> listed;
+        for (const NameListing::Entry &entry : listing.entries)
+            listed.emplace_back(std::u16string(listing.name(entry)), entry.attributes);
+        EXPECT_EQ(listed, expected);
+
+        ASSERT_TRUE(f.platform.findNames(folder, listing, ListingOrder::Any));
+        listed.clear();
+        for (const NameListing::Entry &entry : listing.entries)
+            listed.emplace_back(std::u16string(listing.name(entry)), entry.attributes);
+        std::sort(listed.begin(), listed.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected);
+    }
+    NameListing listing;
+    EXPECT_FALSE(f.platform.findNames(u"C:\\Mangler", listing));
+    EXPECT_FALSE(f.platform.findNames(u"C:\\L\\a.txt", listing));
+    EXPECT_TRUE(listing.entries.empty());
+}
+
 // Latin-1 names are not UTF-8; each must still be its own file to the program.
 TEST(PosixPlatform, NamesThatAreNotUtf8StayDistinct)
 {

@@ -345,6 +345,34 @@ TEST(Services, FindFilesListsEveryEntryWithItsAttributesSizeAndTime)
     EXPECT_TRUE(entries.empty());
 }
 
+// The listing of names and kinds that walks over many folders use: findFiles' names, kinds and
+// order without "." and "..".
+TEST(Services, FindNamesListsWhatFindFilesListsWithoutTheDots)
+{
+    TestDrive d;
+    ASSERT_TRUE(d.ready());
+    auto &p = d.platform();
+    for (const char16_t *name :
+         {u"b.txt", u"C.txt", u"a.txt", u"Æble.txt", u"_x", u"B2", u"ø", u"Under\\c.txt"})
+        d.write(std::u16string(u"Data\\") + name, "x");
+    std::vector<FindData> found;
+    ASSERT_TRUE(p.findFiles(d.path(u"Data"), found, FindDetail::Kinds));
+    std::vector<std::pair<std::u16string, std::uint32_t>> expected;
+    for (const FindData &entry : found) {
+        if (entry.name != u"." && entry.name != u"..")
+            expected.emplace_back(entry.name, entry.attributes);
+    }
+    ASSERT_EQ(expected.size(), 8u);
+    NameListing listing;
+    ASSERT_TRUE(p.findNames(d.path(u"data"), listing));
+    std::vector<std::pair<std::u16string, std::uint32_t>> listed;
+    for (const NameListing::Entry &entry : listing.entries)
+        listed.emplace_back(std::u16string(listing.name(entry)), entry.attributes);
+    EXPECT_EQ(listed, expected);
+    EXPECT_FALSE(p.findNames(d.path(u"Mangler"), listing));
+    EXPECT_FALSE(p.findNames(d.path(u"Data\\a.txt"), listing));
+}
+
 TEST(Services, FileAttributesAndTimesComeFromTheFileItself)
 {
     TestDrive d;

@@ -123,15 +123,38 @@ public:
     bool findFiles(const platform::Path &folder, std::vector<platform::FindData> &entries,
                    platform::FindDetail detail = platform::FindDetail::All) const override
     {
+        if (!t_listingNames && !listingAllowed(folder))
+            return false;
+        return TestBackEnd::findFiles(folder, entries, detail);
+    }
+    bool findNames(const platform::Path &folder, platform::NameListing &listing,
+                   platform::ListingOrder order = platform::ListingOrder::AsFindFiles) const override
+    {
+        if (!listingAllowed(folder))
+            return false;
+        // A back end that lists names through findFiles must not meet the hooks twice.
+        struct Inside
+        {
+            Inside() { t_listingNames = true; }
+            ~Inside() { t_listingNames = false; }
+        } inside;
+        return TestBackEnd::findNames(folder, listing, order);
+    }
+
+private:
+    static inline thread_local bool t_listingNames = false;
+    bool listingAllowed(const platform::Path &folder) const
+    {
         if (beforeListing)
             beforeListing(QString::fromStdU16String(folder));
         if (refusedListings.contains(QString::fromStdU16String(folder), Qt::CaseInsensitive)) {
             platform::setLastError(platform::Win32Error::AccessDenied);
             return false;
         }
-        return TestBackEnd::findFiles(folder, entries, detail);
+        return true;
     }
 
+public:
     // The recording shell: nothing is launched during tests.
     struct ShellCall
     {

@@ -229,23 +229,29 @@ bool isPlainPath(const std::u16string &path)
 
 } // namespace
 
+std::string DriveTable::exactHost(const std::u16string &programPath) const
+{
+    if (!isPlainPath(programPath))
+        return {};
+    const Drive *drive = find(programPath[0]);
+    if (!drive)
+        return {};
+    // Separators first: a name's own "\\" is its stand-in until now.
+    std::u16string names = programPath.substr(2);
+    std::replace(names.begin(), names.end(), u'\\', u'/');
+    const std::string rest = hostNameOf(names);
+    return rest.empty() ? drive->root : drive->root == "/" ? rest : drive->root + rest;
+}
+
 std::string DriveTable::toHost(const std::u16string &programPath) const
 {
-    // A plain path's host form is the exact one below, so a miss need not be asked twice.
+    // A plain path's host form is the exact one, so a miss need not be asked twice.
     bool exactMissing = false;
-    if (isPlainPath(programPath)) {
-        if (const Drive *drive = find(programPath[0])) {
-            // Separators first: a name's own "\\" is its stand-in until now.
-            std::u16string names = programPath.substr(2);
-            std::replace(names.begin(), names.end(), u'\\', u'/');
-            const std::string rest = hostNameOf(names);
-            const std::string host = rest.empty()         ? drive->root
-                                     : drive->root == "/" ? rest
-                                                          : drive->root + rest;
-            if (pathExists(host))
-                return host;
-            exactMissing = true;
-        }
+    const std::string plain = exactHost(programPath);
+    if (!plain.empty()) {
+        if (pathExists(plain))
+            return plain;
+        exactMissing = true;
     }
     const auto parsed = parseWindowsPath(programPath);
     if (!parsed)

@@ -39,6 +39,10 @@ public:
     // The host path of a program path; a component missing in the exact letter case is
     // matched against the folder's entries without regard to case. Empty when unmapped.
     std::string toHost(const std::u16string &programPath) const;
+    // The host path a plain program path ("X:" and names, no "." or "..") has when its names
+    // are there as written, without asking whether they are: what toHost gives whenever that
+    // path exists. Empty for other paths and unmapped drives.
+    std::string exactHost(const std::u16string &programPath) const;
     // The program path of a host path on the drive with the longest matching root; empty
     // when no drive holds it.
     std::u16string fromHost(const std::string &hostPath) const;

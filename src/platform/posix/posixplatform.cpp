@@ -498,6 +498,100 @@ bool PosixPlatform::findFiles(const Path &folder, std::vector<FindData> &entries
     return true;
 }
 
+namespace {
+
+// findFiles' order for a NameListing: the names compared with their case folded, and the file
+// system's order among names that fold alike. The folded names are made once, not per
+// comparison.
+void sortLikeFindFiles(NameListing &listing)
+{
+    std::u16string folded(listing.names);
+    for (char16_t &c : folded)
+        c = foldCase(c);
+    const char16_t *base = folded.data();
+    std::sort(listing.entries.begin(), listing.entries.end(),
+              [base](const NameListing::Entry &a, const NameListing::Entry &b) {
+                  const char16_t *x = base + a.offset;
+                  const char16_t *y = base + b.offset;
+                  const std::uint32_t common = std::min(a.length, b.length);
+                  // Names in one folder often share a long start: skipped four units at a time.
+                  std::uint32_t i = 0;
+                  for (; i + 4 <= common; i += 4) {
+                      std::uint64_t p, q;
+                      std::memcpy(&p, x + i, sizeof p);
+                      std::memcpy(&q, y + i, sizeof q);
+                      if (p != q)
+                          break;
+                  }
+                  for (; i < common; ++i) {
+                      if (x[i] != y[i])
+                          return x[i] < y[i];
+                  }
+                  if (a.length != b.length)
+                      return a.length < b.length;
+                  return a.offset < b.offset; // names are appended in the file system's order
+              });
+}
+
+} // namespace
+
+bool PosixPlatform::findNames(const Path &folder, NameListing &listing, ListingOrder order) const
+{
+    listing.clear();
+    // A walk lists folders it has just seen as written: their exact host path is tried before
+    // the look-up that asks whether it exists.
+    const std::string exact = m_drives.exactHost(folder);
+    int dirFd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        const std::string host = m_drives.toHost(folder);
+        dirFd = host.empty() ? -1 : ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (dirFd < 0)
+        return false;
+    // The folder's records are read many at a time straight from the kernel: the kinds come
+    // from their types (as in findFiles with FindDetail::Kinds) and every name goes into the one
+    // buffer.
+    alignas(dirent64) char records[32768];
+    for (;;) {
+        const ssize_t read = ::getdents64(dirFd, records, sizeof records);
+        if (read <= 0)
+            break; // an error midway keeps what was read, as findFiles does
+        // The names of a read take fewer units than its bytes, and a record at least 24 bytes.
+        const std::size_t start = listing.names.size();
+        listing.names.resize(start + std::size_t(read));
+        listing.entries.reserve(listing.entries.size() + std::size_t(read) / 24);
+        char16_t *const base = listing.names.data();
+        char16_t *to = base + start;
+        for (ssize_t at = 0; at < read;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(records + at);
+            at += entry->d_reclen;
+            const char *name = entry->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            bool directory = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+                struct stat info;
+                if (::fstatat(dirFd, name, &info, 0) == 0 ||
+                    ::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+                    directory = S_ISDIR(info.st_mode);
+            }
+            std::uint32_t attributes = directory ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+            if (name[0] == '.')
+                attributes |= FILE_ATTRIBUTE_HIDDEN;
+            if (entry->d_type == DT_LNK)
+                attributes |= FILE_ATTRIBUTE_REPARSE_POINT;
+            char16_t *const begin = to;
+            to = writeWindowsName(to, name);
+            listing.entries.push_back({std::uint32_t(begin - base), std::uint32_t(to - begin), attributes});
+        }
+        listing.names.resize(std::size_t(to - base));
+    }
+    ::close(dirFd);
+    if (order == ListingOrder::AsFindFiles)
+        sortLikeFindFiles(listing);
+    return true;
+}
+
 std::vector<std::u16string> PosixPlatform::logicalDrives() const
 {
     std::vector<std::u16string> roots;

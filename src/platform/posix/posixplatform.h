@@ -98,6 +98,8 @@ public:
     std::u16string scriptFileName(const std::u16string &windowsName) const override;
     bool findFiles(const Path &folder, std::vector<FindData> &entries,
                    FindDetail detail = FindDetail::All) const override;
+    bool findNames(const Path &folder, NameListing &listing,
+                   ListingOrder order = ListingOrder::AsFindFiles) const override;
     bool fileAttributes(const Path &path, FindData &data) const override;
     bool fileTimes(const Path &path, FileTimes &times) const override;
     bool setLastWriteTime(const Path &path, std::int64_t lastWrite) override;
