@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-// What a node stands for.
+// What a node stands for, as it is added.
 struct StrukturRec
 {
     QString mappe;   // folder path; "E:" for a drive; empty for a file node
@@ -28,15 +28,48 @@ constexpr int beskyttet = 5;
 constexpr int ingen = 100;
 } // namespace nodeKind
 
+// A node stands for one folder or file. A folder's listing gives many nodes whose path is the
+// folder's path followed by their text: those keep only the folder's path, shared by them all,
+// so that each name is stored once. Change a node's text through the model, which keeps its
+// path as it was.
 struct StrukturNode
 {
     QString text;
-    StrukturRec rec;
     StrukturNode *parent = nullptr;
     std::vector<std::unique_ptr<StrukturNode>> children;
     int row = 0;
     qint16 picture = 0;
+    qint8 ID = 0; // node kind
     bool enabled = true;
+
+    QString mappe() const { return m_file ? QString() : path(); }
+    QString filnavn() const { return m_file ? path() : QString(); }
+    // The file's path for a file node, else the folder's.
+    QString path() const { return m_inFolder ? m_path + text : m_path; }
+    bool isFile() const { return m_file; }
+    // The node stands for the folder or file at `path` from now on.
+    void setMappe(const QString &path) { setPath(path, false); }
+    void setFilnavn(const QString &path) { setPath(path, true); }
+    // The node stands for its text in `folder` (its path with a backslash at the end).
+    void setInFolder(const QString &folder, bool file)
+    {
+        m_path = folder;
+        m_file = file;
+        m_inFolder = true;
+    }
+    void setRec(const StrukturRec &rec);
+
+private:
+    void setPath(const QString &path, bool file)
+    {
+        m_path = path;
+        m_file = file;
+        m_inFolder = false;
+    }
+
+    QString m_path; // the path, or with m_inFolder the folder that the text completes
+    bool m_file = false;
+    bool m_inFolder = false;
 };
 
 // Which picture table a tree's picture numbers index.

@@ -510,7 +510,7 @@ void TestNavigation::inPlaceRenameRenamesOnDisk()
     QVERIFY(f.window->MappeStruktur->strukturModel()->setData(
         f.window->MappeStruktur->strukturModel()->indexOf(folder), "Billeder", Qt::EditRole));
     QVERIFY(QDir(f.drives.host("C:\\Data\\Billeder")).exists());
-    QTRY_COMPARE(f.window->MappeStruktur->selectedNode()->rec.mappe, QString("C:\\Data\\Billeder"));
+    QTRY_COMPARE(f.window->MappeStruktur->selectedNode()->mappe(), QString("C:\\Data\\Billeder"));
 }
 
 // Type-ahead selects as a click does, also a capital letter typed with Shift held: the entry
@@ -561,7 +561,7 @@ void TestNavigation::bothTreesListInDanishOrder()
     f.struktur()->udfoldStruktur1("C:\\Dansk", false);
     QStringList folders;
     for (StrukturNode *node : f.window->MappeStruktur->allNodes())
-        if (node->rec.mappe.startsWith("C:\\Dansk\\"))
+        if (node->mappe().startsWith("C:\\Dansk\\"))
             folders << node->text;
     QCOMPARE(folders, (QStringList{"abe", "Zulu", "Ærø", "Østerbro", "Århus"}));
 }
