@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "platform/Platform.h"
+#include "platform/memory.h"
 #include "structures/pictures.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ namespace {
 const QString kKindFolder = QStringLiteral("0");
 const QString kKindFile = QStringLiteral("1");
 const QString kKindProtected = QStringLiteral("5");
+// From this many nodes, filling the file tree hands the freed memory back to the system.
+constexpr std::size_t kManyNodes = 10000;
 
 // Runs `each(name, attributes)` on the listing of dir without "." and "..", in Danish order; a
 // folder that cannot be read gives nothing, and a reading that fails midway keeps what it read.
@@ -200,6 +203,7 @@ QString TMakeStrukturer::makeStruktur2(const QString &aDirectory)
     FMappenavn = folder;
     SL.clear();
     SLfil.clear();
+    const std::size_t shownBefore = FStruktur2->strukturModel()->root()->children.size();
     FStruktur2->clear();
 
     // A folder of 100,000 files takes a second to list: the listing and the nodes are made on
@@ -234,6 +238,11 @@ QString TMakeStrukturer::makeStruktur2(const QString &aDirectory)
             files.clear();
         },
         QEventLoop::ExcludeUserInputEvents);
+    const std::size_t shown = nodes.size();
     FStruktur2->strukturModel()->appendTopNodes(std::move(nodes));
+    // The listing's names (and a large tree shown before) were freed in the heap of the thread
+    // that made them, which keeps them resident unless told: a fifth of the new tree's size.
+    if (std::max(shown, shownBefore) >= kManyNodes)
+        platform::releaseFreeMemory();
     return folder;
 }

@@ -65,11 +65,17 @@ void StrukturModel::appendTopNodes(std::vector<std::unique_ptr<StrukturNode>> no
         return;
     const int first = int(m_root.children.size());
     beginInsertRows({}, first, first + int(nodes.size()) - 1);
-    m_root.children.reserve(m_root.children.size() + nodes.size());
+    int row = first;
     for (auto &node : nodes) {
         node->parent = &m_root;
-        node->row = int(m_root.children.size());
-        m_root.children.push_back(std::move(node));
+        node->row = row++;
+    }
+    if (m_root.children.empty()) {
+        m_root.children.assign(std::move(nodes));
+    } else {
+        m_root.children.reserve(m_root.children.size() + nodes.size());
+        for (auto &node : nodes)
+            m_root.children.push_back(std::move(node));
     }
     endInsertRows();
 }
