@@ -157,7 +157,7 @@ int main(int argc, char *argv[])
     std::printf("udfoldStruktur1 down %d levels of 21 folders each: %.4f s (%.4f-%.4f), %s\n", kDepth,
                 deepTime.median, deepTime.min, deepTime.max, opened ? "opened" : "NOT opened");
     std::printf("RESULT tree-fill-ratio %.2f x target 1.5\n", treeTime.median / findTime.median);
-    std::printf("RESULT tree-fill-memory %.0f B/node target 600\n", bytesPerNode);
+    std::printf("RESULT tree-fill-memory %.0f B/node target 300\n", bytesPerNode);
     std::printf("RESULT deep-open-time %.4f s target 0.1\n", opened ? deepTime.median : -1.0);
     return 0;
 }

@@ -594,7 +594,9 @@ void Tmainform::designBoxChange()
 
 void Tmainform::applyDesign()
 {
-    styles::apply(designName);
+    // Applied again, the same style would polish every widget anew: half of the start's work.
+    if (styles::current() != designName)
+        styles::apply(designName);
     clientArea->setBackground(QApplication::palette().color(QPalette::Window).darker(112));
 }
 

@@ -328,11 +328,11 @@ void Twinform::nyMappe()
 void Twinform::renameFinished(StrukturView *tree, StrukturNode *node, const QString &text)
 {
     TStrukturCompo *struktur = metodeX->strukturY();
-    const bool file = tree == FilStruktur && !node->rec.filnavn.isEmpty();
-    if (tree == FilStruktur && node->rec.ID > 1)
+    const bool file = tree == FilStruktur && !node->filnavn().isEmpty();
+    if (tree == FilStruktur && node->ID > 1)
         return; // drives, private and protected folders keep their names
     if (file)
-        struktur->setFilnavn(node->rec.filnavn);
+        struktur->setFilnavn(node->filnavn());
     const QString before = node->text;
     const QString kept =
         file ? metodeX->RenameFil(before, text, node)
@@ -382,7 +382,7 @@ QMimeData *Twinform::dragData(StrukturView *tree) const
     QStringList lines{StifinderNavn};
     QList<QUrl> urls;
     for (const StrukturNode *node : tree->selectedNodes()) {
-        const QString path = node->rec.filnavn.isEmpty() ? node->rec.mappe : node->rec.filnavn;
+        const QString path = node->path();
         if (path.isEmpty())
             continue;
         lines << path;

@@ -409,12 +409,12 @@ void TFilMappeDrevInfo::showMappeInfo(StrukturNr tree)
             messages::inform("Der er ikke valgt en mappe.");
             return;
         }
-        folder = node->rec.mappe;
+        folder = node->mappe();
         text = node->text;
     } else {
         const StrukturNode *node =
             FStrukturY->struktur2() ? FStrukturY->struktur2()->selectedNode() : nullptr;
-        folder = node ? node->rec.mappe : FStrukturY->mappenavn();
+        folder = node ? node->mappe() : FStrukturY->mappenavn();
         text = node ? node->text : core::getLastDirectory(folder);
     }
     if (folder.isEmpty() || !core::directoryExists(folder)) {

@@ -272,8 +272,8 @@ int TPreMetoder::CopyElementer(StrukturNr tree)
         QList<KlipbordRow> mapper, filer;
         if (tree == StrukturNr::mapper) {
             for (const StrukturNode *node : FStrukturY->struktur1()->selectedNodes()) {
-                if (core::directoryExists(node->rec.mappe))
-                    mapper.append({true, 4, node->rec.mappe});
+                if (core::directoryExists(node->mappe()))
+                    mapper.append({true, 4, node->mappe()});
             }
         } else {
             StrukturView *fileTree = FStrukturY->struktur2();
@@ -293,7 +293,7 @@ int TPreMetoder::CopyElementer(StrukturNr tree)
             std::vector<Valgt> valgte;
             valgte.reserve(selected.size());
             for (const StrukturNode *node : selected)
-                valgte.push_back({node->rec.filnavn, node->rec.mappe, node->picture});
+                valgte.push_back({node->filnavn(), node->mappe(), node->picture});
             const auto spoerg = [&valgte] {
                 for (Valgt &valgt : valgte)
                     valgt.kind = core::fileExists(valgt.filnavn)      ? 2
@@ -343,7 +343,7 @@ void TMetodeCompo::editSelected(StrukturNr treeNr)
             messages::inform("Der er ikke valgt element, der skal omdøbes.");
             return;
         }
-        if (node->rec.ID >= 2) {
+        if (node->ID >= 2) {
             messages::inform(node->text + "\r" + (folderTree ? "må ikke omdøbes." : "må ikke omdøbes"));
             return;
         }
@@ -366,7 +366,7 @@ QString TMetodeCompo::RenameMappe(StrukturNr treeNr, const QString &aOldName, co
         const bool folderTree = treeNr == StrukturNr::mapper;
         StrukturView *tree = folderTree ? FStrukturY->struktur1() : FStrukturY->struktur2();
         tree->selectNode(aNode);
-        const QString old = aNode->rec.mappe;
+        const QString old = aNode->mappe();
         if (!core::directoryExists(old))
             return QString();
         const QString parent = core::withoutTrailingBackslash(core::folderOf(old));
@@ -379,7 +379,7 @@ QString TMetodeCompo::RenameMappe(StrukturNr treeNr, const QString &aOldName, co
             tree->deselectAll();
             return aOldName;
         }
-        aNode->rec.mappe = target;
+        aNode->setMappe(target);
         if (folderTree) {
             FStrukturY->setMappenavn(target);
         } else {
@@ -411,7 +411,7 @@ QString TMetodeCompo::RenameFil(const QString &aOldName, const QString &aNewName
             messages::inform(failure);
             return aOldName;
         }
-        aNode->rec.filnavn = target;
+        aNode->setFilnavn(target);
         FStrukturY->setFilnavn(target);
         tree->selectNode(aNode);
         return core::nameOf(target);
@@ -428,15 +428,15 @@ QString TMetodeCompo::OpretNyMappe(StrukturNr tree, const QString &mappeNavnet)
         QString parent;
         if (tree == StrukturNr::mapper) {
             const StrukturNode *node = FStrukturY->struktur1()->selectedNode();
-            if (!node || !core::directoryExists(node->rec.mappe))
+            if (!node || !core::directoryExists(node->mappe()))
                 return QString();
-            parent = node->rec.mappe;
+            parent = node->mappe();
         } else {
             const StrukturNode *node = FStrukturY->struktur2()->selectedNode();
             // The folder holding the selected node is meant. The current folder cannot tell:
             // a mouse click on a sub-folder makes it current, the keyboard or Ctrl+click does not.
             if (node) {
-                const QString selected = node->rec.filnavn.isEmpty() ? node->rec.mappe : node->rec.filnavn;
+                const QString selected = node->path();
                 const QString holder = core::folderOf(core::withoutTrailingBackslash(selected));
                 if (core::directoryExists(holder))
                     FStrukturY->setMappenavn(holder);
@@ -463,7 +463,7 @@ bool TMetodeCompo::SelectMappe(StrukturNr treeNr, const QString &aNewMappe)
     if (!tree || tree->isEmpty())
         return false;
     for (StrukturNode *node : tree->topNodes()) {
-        if (node->rec.mappe.compare(aNewMappe, Qt::CaseInsensitive) == 0) {
+        if (node->mappe().compare(aNewMappe, Qt::CaseInsensitive) == 0) {
             tree->selectNode(node);
             tree->setFocus();
             return true;
@@ -476,12 +476,12 @@ QString TMetodeCompo::getDestination(StrukturNr tree) const
 {
     if (tree == StrukturNr::mapper) {
         const StrukturNode *node = FStrukturY->struktur1()->selectedNode();
-        return node ? node->rec.mappe : QString();
+        return node ? node->mappe() : QString();
     }
     if (tree == StrukturNr::filer) {
         const StrukturNode *node = FStrukturY->struktur2()->selectedNode();
         const QString destination =
-            node && node->rec.filnavn.isEmpty() ? node->rec.mappe : FStrukturY->mappenavn();
+            node && node->filnavn().isEmpty() ? node->mappe() : FStrukturY->mappenavn();
         return core::directoryExists(destination) ? destination : QString();
     }
     return QString();

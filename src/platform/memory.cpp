@@ -1,5 +1,8 @@
 #include "platform/memory.h"
 
+// Any header of the C library says whether it is glibc's.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

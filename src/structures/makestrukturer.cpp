@@ -5,8 +5,11 @@
 #include "core/files.h"
 #include "core/paths.h"
 #include "platform/Platform.h"
+#include "platform/memory.h"
 #include "structures/pictures.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -14,45 +17,44 @@ namespace {
 const QString kKindFolder = QStringLiteral("0");
 const QString kKindFile = QStringLiteral("1");
 const QString kKindProtected = QStringLiteral("5");
+// From this many nodes, filling the file tree hands the freed memory back to the system.
+constexpr std::size_t kManyNodes = 10000;
 
-// Runs `each` on the listing of dir without "." and ".."; a folder that cannot be read gives
-// nothing, and a reading that fails midway keeps what it read. The trees show no sizes.
+// Runs `each(name, attributes)` on the listing of dir without "." and "..", in Danish order; a
+// folder that cannot be read gives nothing, and a reading that fails midway keeps what it read.
+// The trees show no sizes.
 template<typename Each> void forEachEntry(const QString &dir, Each each)
 {
     std::vector<platform::FindData> entries;
     platform::current().findFiles(dir.toStdU16String(), entries, platform::FindDetail::NoSizes);
     core::sortEntriesDanish(entries);
-    const QString prefix = core::delimKon(dir);
     for (const auto &entry : entries) {
         if (entry.name == u"." || entry.name == u"..")
             continue;
-        const QString name = QString::fromStdU16String(entry.name);
-        each(name, prefix + name, entry.attributes);
+        each(QString::fromStdU16String(entry.name), entry.attributes);
     }
 }
 
 // Whether a listed entry exists as a folder (or as a file). The listing has just seen it; only
 // a link can stand for nothing (a broken one is not shown), so only links are looked up again.
-bool exists(const QString &path, std::uint32_t attributes, bool folder)
+bool exists(const QString &prefix, const QString &name, std::uint32_t attributes, bool folder)
 {
     if (!(attributes & platform::FILE_ATTRIBUTE_REPARSE_POINT))
         return bool(attributes & platform::FILE_ATTRIBUTE_DIRECTORY) == folder;
-    return folder ? core::directoryExists(path) : core::fileExists(path);
+    return folder ? core::directoryExists(prefix + name) : core::fileExists(prefix + name);
 }
 
-// Folder entries to `folders` (kind "0") and file entries to `files` (name, "", path, "1").
-void listFolder(const QString &dir, bool showHidden, QStringList &folders, QStringList &files)
+enum class Shown { no, asFolder, asFile };
+
+// How the file tree shows a listed entry of the folder `prefix` names.
+Shown shownAs(const QString &prefix, const QString &name, std::uint32_t attributes, bool showHidden)
 {
-    forEachEntry(dir, [&](const QString &name, const QString &path, std::uint32_t attributes) {
-        if (!showHidden && (attributes & platform::FILE_ATTRIBUTE_HIDDEN))
-            return;
-        if (attributes & platform::FILE_ATTRIBUTE_DIRECTORY) {
-            if (exists(path, attributes, true))
-                folders << name << path << QString() << kKindFolder;
-        } else if (exists(path, attributes, false)) {
-            files << name << QString() << path << kKindFile;
-        }
-    });
+    if (!showHidden && (attributes & platform::FILE_ATTRIBUTE_HIDDEN))
+        return Shown::no;
+    const bool folder = attributes & platform::FILE_ATTRIBUTE_DIRECTORY;
+    if (!exists(prefix, name, attributes, folder))
+        return Shown::no;
+    return folder ? Shown::asFolder : Shown::asFile;
 }
 
 } // namespace
@@ -75,18 +77,31 @@ QString TMakeStrukturer::getLastDirectory(const QString &aDirectory)
 
 void TMakeStrukturer::addSL(const QString &dir)
 {
-    forEachEntry(dir, [this](const QString &name, const QString &path, std::uint32_t attributes) {
-        if (!(attributes & platform::FILE_ATTRIBUTE_DIRECTORY) || !exists(path, attributes, true))
+    const QString prefix = core::delimKon(dir);
+    forEachEntry(dir, [&](const QString &name, std::uint32_t attributes) {
+        if (!(attributes & platform::FILE_ATTRIBUTE_DIRECTORY) || !exists(prefix, name, attributes, true))
             return;
         if (!FShowHidden && (attributes & platform::FILE_ATTRIBUTE_HIDDEN))
             return;
-        SL << name << path << QString() << (isProtectedName(name) ? kKindProtected : kKindFolder);
+        SL << name << prefix + name << QString() << (isProtectedName(name) ? kKindProtected : kKindFolder);
     });
 }
 
 void TMakeStrukturer::addSLfil(const QString &dir)
 {
-    listFolder(dir, FShowHidden, SL, SLfil);
+    const QString prefix = core::delimKon(dir);
+    forEachEntry(dir, [&](const QString &name, std::uint32_t attributes) {
+        switch (shownAs(prefix, name, attributes, FShowHidden)) {
+        case Shown::asFolder:
+            SL << name << prefix + name << QString() << kKindFolder;
+            break;
+        case Shown::asFile:
+            SLfil << name << QString() << prefix + name << kKindFile;
+            break;
+        case Shown::no:
+            break;
+        }
+    });
 }
 
 bool TMakeStrukturer::driveNode(const QString &root, DriveNode &node)
@@ -168,7 +183,7 @@ QString TMakeStrukturer::makeStruktur1()
     if (!first)
         return QString();
     FStruktur1->selectNode(first);
-    return first->rec.mappe;
+    return first->mappe();
 }
 
 void TMakeStrukturer::addFolderNodes(StrukturNode *parent, int picture)
@@ -183,37 +198,51 @@ QString TMakeStrukturer::makeStruktur2(const QString &aDirectory)
     if (!core::directoryExists(folder)) {
         // The folder tree's first node; with an empty folder tree the file tree shows C:.
         const StrukturNode *first = FStruktur1 ? FStruktur1->firstNode() : nullptr;
-        folder = first ? first->rec.mappe : QStringLiteral("C:");
+        folder = first ? first->mappe() : QStringLiteral("C:");
     }
     FMappenavn = folder;
     SL.clear();
     SLfil.clear();
+    const std::size_t shownBefore = FStruktur2->strukturModel()->root()->children.size();
     FStruktur2->clear();
 
     // A folder of 100,000 files takes a second to list: the listing and the nodes are made on
-    // a worker, into lists of its own, while the window repaints without taking input.
-    QStringList folders, files;
-    std::vector<std::unique_ptr<StrukturNode>> nodes;
+    // a worker, into lists of its own, while the window repaints without taking input. Each
+    // node keeps its name once and shares the folder's path with its siblings.
+    std::vector<std::unique_ptr<StrukturNode>> nodes, files;
     const bool showHidden = FShowHidden;
     core::whileProcessingEvents(
         [&] {
-            listFolder(folder, showHidden, folders, files);
-            nodes.reserve(std::size_t(folders.size() + files.size()) / 4);
-            auto add = [&nodes](const QString &text, int picture, StrukturRec rec) {
+            const QString prefix = core::delimKon(folder);
+            forEachEntry(folder, [&](const QString &name, std::uint32_t attributes) {
+                const Shown shown = shownAs(prefix, name, attributes, showHidden);
+                if (shown == Shown::no)
+                    return;
                 auto node = std::make_unique<StrukturNode>();
-                node->text = text;
-                node->picture = qint16(picture);
-                node->rec = std::move(rec);
-                nodes.push_back(std::move(node));
-            };
-            for (qsizetype i = 0; i + 3 < folders.size(); i += 4)
-                add(folders.at(i), 1, {folders.at(i + 1), QString(), nodeKind::mappe});
-            for (qsizetype i = 0; i + 3 < files.size(); i += 4)
-                add(files.at(i), filePicture(files.at(i + 2)), {QString(), files.at(i + 2), nodeKind::fil});
+                node->text = name;
+                node->setInFolder(prefix, shown == Shown::asFile);
+                if (shown == Shown::asFile) {
+                    // A name holds no backslash, so its extension is the path's.
+                    node->picture = qint16(filePicture(name));
+                    node->ID = nodeKind::fil;
+                    files.push_back(std::move(node));
+                } else {
+                    node->picture = 1;
+                    node->ID = nodeKind::mappe;
+                    nodes.push_back(std::move(node));
+                }
+            });
+            // Folders before files.
+            nodes.reserve(nodes.size() + files.size());
+            std::move(files.begin(), files.end(), std::back_inserter(nodes));
+            files.clear();
         },
         QEventLoop::ExcludeUserInputEvents);
-    SL = std::move(folders);
-    SLfil = std::move(files);
+    const std::size_t shown = nodes.size();
     FStruktur2->strukturModel()->appendTopNodes(std::move(nodes));
+    // The listing's names (and a large tree shown before) were freed in the heap of the thread
+    // that made them, which keeps them resident unless told: a fifth of the new tree's size.
+    if (std::max(shown, shownBefore) >= kManyNodes)
+        platform::releaseFreeMemory();
     return folder;
 }

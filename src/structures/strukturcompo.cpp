@@ -26,12 +26,18 @@ TStrukturCompo::TStrukturCompo(QObject *owner)
 
 bool TStrukturCompo::isFolderNode(const StrukturNode *node)
 {
-    return node && !node->rec.mappe.isEmpty() && core::directoryExists(node->rec.mappe);
+    if (!node)
+        return false;
+    const QString folder = node->mappe();
+    return !folder.isEmpty() && core::directoryExists(folder);
 }
 
 bool TStrukturCompo::isFileNode(const StrukturNode *node)
 {
-    return node && !node->rec.filnavn.isEmpty() && core::fileExists(node->rec.filnavn);
+    if (!node)
+        return false;
+    const QString file = node->filnavn();
+    return !file.isEmpty() && core::fileExists(file);
 }
 
 StrukturView *TStrukturCompo::view(StrukturNr tree) const
@@ -45,7 +51,7 @@ StrukturView *TStrukturCompo::view(StrukturNr tree) const
 void TStrukturCompo::makeHisDrive(const QString &aDrive)
 {
     for (StrukturNode *node : FStruktur1->topNodes()) {
-        if (node->rec.mappe.compare(aDrive, Qt::CaseInsensitive) == 0)
+        if (node->mappe().compare(aDrive, Qt::CaseInsensitive) == 0)
             return;
     }
     for (const ShownDrive &drive : shownDrives()) {
@@ -107,8 +113,8 @@ void TStrukturCompo::makeHistoryStruktur(QStringList &aList)
         // met, never by a walk along the siblings.
         QHash<QString, StrukturNode *> drives;
         for (StrukturNode *top : FStruktur1->topNodes()) {
-            if (!drives.contains(top->rec.mappe.toCaseFolded()))
-                drives.insert(top->rec.mappe.toCaseFolded(), top);
+            if (!drives.contains(top->mappe().toCaseFolded()))
+                drives.insert(top->mappe().toCaseFolded(), top);
         }
         QHash<const StrukturNode *, QHash<QString, StrukturNode *>> childrenByName;
         auto childSlot = [&childrenByName](StrukturNode *parent, const QString &name) -> StrukturNode *& {
@@ -216,7 +222,7 @@ bool TStrukturCompo::readLevel(StrukturNode *node)
 {
     FStruktur1->strukturModel()->removeChildren(node);
     SL.clear();
-    addSL(node->rec.mappe);
+    addSL(node->mappe());
     addFolderNodes(node, 3);
     FStruktur1->expandNode(node);
     return !node->children.empty();
@@ -249,14 +255,14 @@ QString TStrukturCompo::udfoldDirectory()
         if (!node)
             return QString();
         const bool found = readLevel(node);
-        if (!found && getDrevType(node->rec.mappe + "\\") == 3) {
+        if (!found && getDrevType(node->mappe() + "\\") == 3) {
             if (node->enabled)
                 FStruktur1->strukturModel()->setText(node, node->text + " TOM");
             FStruktur1->strukturModel()->setEnabled(node, false);
             FStruktur1->collapseNode(node);
             return QStringLiteral("Ikke tilgængeligt");
         }
-        return node->rec.mappe;
+        return node->mappe();
     } catch (const std::exception &) {
         messages::inform(kUnknownError);
         return QString();
@@ -270,9 +276,9 @@ bool TStrukturCompo::udfoldStruktur1(const QString &aDirectory, bool medAlleDrev
         folder = core::folderOf(folder);
     if (!core::directoryExists(folder)) {
         const StrukturNode *selected = FStruktur1->selectedNode();
-        if (!selected || !core::directoryExists(selected->rec.mappe))
+        if (!selected || !core::directoryExists(selected->mappe()))
             return false;
-        folder = selected->rec.mappe;
+        folder = selected->mappe();
     }
     try {
         FStruktur1->clear();
@@ -285,12 +291,12 @@ bool TStrukturCompo::udfoldStruktur1(const QString &aDirectory, bool medAlleDrev
         if (top.empty())
             return false;
         std::size_t start = 0;
-        if (FShowPrivate && top.front()->rec.ID == nodeKind::privat)
+        if (FShowPrivate && top.front()->ID == nodeKind::privat)
             start = 1;
         StrukturNode *drive = nullptr;
         for (std::size_t i = start; i < top.size(); ++i) {
             drive = top[i];
-            if (drive->rec.mappe.compare(parts.first(), Qt::CaseInsensitive) == 0)
+            if (drive->mappe().compare(parts.first(), Qt::CaseInsensitive) == 0)
                 break;
         }
         if (!drive)
@@ -334,17 +340,17 @@ void TStrukturCompo::makeDrive(const QString &aDrive)
 QString TStrukturCompo::getDirectory()
 {
     const StrukturNode *node = FStruktur1->selectedNode();
-    if (!node || !core::directoryExists(node->rec.mappe))
+    if (!node || !core::directoryExists(node->mappe()))
         return QString();
-    return makeStruktur2(node->rec.mappe);
+    return makeStruktur2(node->mappe());
 }
 
 QString TStrukturCompo::getFocusDirectory(const QPoint &point)
 {
     StrukturNode *node = FStruktur1->nodeAt(point);
-    if (node && core::directoryExists(node->rec.mappe)) {
+    if (node && core::directoryExists(node->mappe())) {
         FStruktur1->selectNode(node);
-        FMappenavn = node->rec.mappe;
+        FMappenavn = node->mappe();
         return FMappenavn;
     }
     FStruktur1->deselectAll();
@@ -366,7 +372,7 @@ QString TStrukturCompo::getFileDirectory(bool FjernSelect)
     QString result = core::directoryExists(FMappenavn) ? FMappenavn : QString();
     const StrukturNode *node = FStruktur2->selectedNode();
     if (node) {
-        result = isFolderNode(node) ? node->rec.mappe : node->rec.filnavn;
+        result = isFolderNode(node) ? node->mappe() : node->filnavn();
         if (FjernSelect && FStruktur2->selectionCount() > 1)
             FStruktur2->deselectAll();
     } else {
@@ -380,7 +386,7 @@ QString TStrukturCompo::udfoldFileDirectory() const
     const StrukturNode *node = FStruktur2->selectedNode();
     if (!node)
         return QString();
-    return isFolderNode(node) ? node->rec.mappe : node->rec.filnavn;
+    return isFolderNode(node) ? node->mappe() : node->filnavn();
 }
 
 QString TStrukturCompo::getFocusFilDirectory(const QPoint &point)
@@ -392,12 +398,12 @@ QString TStrukturCompo::getFocusFilDirectory(const QPoint &point)
     }
     if (isFolderNode(node)) {
         FStruktur2->selectNode(node);
-        FMappenavn = node->rec.mappe;
+        FMappenavn = node->mappe();
         return FMappenavn;
     }
     if (isFileNode(node)) {
         FStruktur2->selectNode(node);
-        FFilnavn = node->rec.filnavn;
+        FFilnavn = node->filnavn();
     }
     return FMappenavn;
 }
@@ -409,7 +415,7 @@ QString TStrukturCompo::SelectFil(const QString &fName)
     makeStruktur2(core::folderOf(fName));
     StrukturNode *chosen = nullptr;
     for (StrukturNode *node : FStruktur2->allNodes()) {
-        if (node->rec.filnavn.compare(fName, Qt::CaseInsensitive) == 0) {
+        if (node->filnavn().compare(fName, Qt::CaseInsensitive) == 0) {
             chosen = node;
             break;
         }
@@ -418,7 +424,7 @@ QString TStrukturCompo::SelectFil(const QString &fName)
         chosen = FStruktur2->firstNode();
     FStruktur2->selectNode(chosen);
     if (isFileNode(chosen))
-        FFilnavn = chosen->rec.filnavn;
+        FFilnavn = chosen->filnavn();
     return FFilnavn;
 }
 
@@ -454,7 +460,7 @@ void TStrukturCompo::SelectMapperFiler(int actionNumber)
     FStruktur2->setFocus();
     const StrukturNode *node = FStruktur2->selectedNode();
     if (isFileNode(node))
-        FFilnavn = node->rec.filnavn;
+        FFilnavn = node->filnavn();
 }
 
 QString TStrukturCompo::makeParamString() const
@@ -483,8 +489,8 @@ int TStrukturCompo::fremvisFiltype(const QString &aExt)
     int marked = 0;
     FStruktur2->deselectAll();
     for (StrukturNode *node : FStruktur2->allNodes()) {
-        if (!node->rec.filnavn.isEmpty() &&
-            extensionOf(node->rec.filnavn).compare(extension, Qt::CaseInsensitive) == 0) {
+        const QString file = node->filnavn();
+        if (!file.isEmpty() && extensionOf(file).compare(extension, Qt::CaseInsensitive) == 0) {
             FStruktur2->strukturModel()->setPicture(node, 15);
             ++marked;
         }
@@ -564,7 +570,7 @@ int TStrukturCompo::getNodeId(StrukturNr tree) const
 {
     const StrukturView *shown = view(tree);
     const StrukturNode *node = shown ? shown->selectedNode() : nullptr;
-    return node ? node->rec.ID : nodeKind::ingen;
+    return node ? node->ID : nodeKind::ingen;
 }
 
 QString TStrukturCompo::getSelectedMedSti(StrukturNr tree)
@@ -575,10 +581,10 @@ QString TStrukturCompo::getSelectedMedSti(StrukturNr tree)
     if (!node)
         return QString();
     if (tree == StrukturNr::filer && isFileNode(node)) {
-        FFilnavn = node->rec.filnavn;
+        FFilnavn = node->filnavn();
         return FFilnavn;
     }
-    FMappenavn = node->rec.mappe;
+    FMappenavn = node->mappe();
     return FMappenavn;
 }
 
@@ -597,15 +603,15 @@ int TStrukturCompo::loadLister(StrukturNr tree, QStringList &aMlist, QStringList
     FFilnavn.clear();
     if (tree == StrukturNr::mapper) {
         for (const StrukturNode *node : FStruktur1->selectedNodes()) {
-            if (core::directoryExists(node->rec.mappe))
-                aMlist << node->rec.mappe;
+            if (core::directoryExists(node->mappe()))
+                aMlist << node->mappe();
         }
     } else if (tree == StrukturNr::filer) {
         for (const StrukturNode *node : FStruktur2->selectedNodes()) {
             if (isFolderNode(node))
-                aMlist << node->rec.mappe;
+                aMlist << node->mappe();
             else if (isFileNode(node))
-                aFlist << node->rec.filnavn;
+                aFlist << node->filnavn();
         }
     }
     return int(aMlist.size() + aFlist.size());
@@ -685,8 +691,8 @@ bool TStrukturCompo::GemStrukturen()
         return false;
     QStringList lines;
     for (const StrukturNode *node : FStruktur1->allNodes()) {
-        if (core::directoryExists(node->rec.mappe))
-            lines << node->rec.mappe;
+        if (core::directoryExists(node->mappe()))
+            lines << node->mappe();
     }
     if (!core::writeLines(FGemHentFilnavn, lines)) {
         messages::inform("Der opstod en ukendt fejl.");

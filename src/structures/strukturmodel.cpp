@@ -6,6 +6,16 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+void StrukturNode::setRec(const StrukturRec &rec)
+{
+    // A node stands for one of the two; a file path makes it a file node.
+    if (rec.filnavn.isEmpty())
+        setMappe(rec.mappe);
+    else
+        setFilnavn(rec.filnavn);
+    ID = qint8(rec.ID);
+}
+
 StrukturModel::StrukturModel(PictureSet pictures, QObject *parent)
     : QAbstractItemModel(parent)
     , m_pictures(pictures)
@@ -39,7 +49,7 @@ StrukturNode *StrukturModel::addNode(StrukturNode *parent, const QString &text, 
     beginInsertRows(indexOf(parent), row, row);
     auto node = std::make_unique<StrukturNode>();
     node->text = text;
-    node->rec = rec;
+    node->setRec(rec);
     node->parent = parent;
     node->row = row;
     node->picture = qint16(picture);
@@ -55,11 +65,17 @@ void StrukturModel::appendTopNodes(std::vector<std::unique_ptr<StrukturNode>> no
         return;
     const int first = int(m_root.children.size());
     beginInsertRows({}, first, first + int(nodes.size()) - 1);
-    m_root.children.reserve(m_root.children.size() + nodes.size());
+    int row = first;
     for (auto &node : nodes) {
         node->parent = &m_root;
-        node->row = int(m_root.children.size());
-        m_root.children.push_back(std::move(node));
+        node->row = row++;
+    }
+    if (m_root.children.empty()) {
+        m_root.children.assign(std::move(nodes));
+    } else {
+        m_root.children.reserve(m_root.children.size() + nodes.size());
+        for (auto &node : nodes)
+            m_root.children.push_back(std::move(node));
     }
     endInsertRows();
 }
@@ -75,6 +91,11 @@ void StrukturModel::removeChildren(StrukturNode *node)
 
 void StrukturModel::setText(StrukturNode *node, const QString &text)
 {
+    const QString path = node->path();
+    if (node->isFile())
+        node->setFilnavn(path);
+    else
+        node->setMappe(path);
     node->text = text;
     const QModelIndex index = indexOf(node);
     emit dataChanged(index, index, {Qt::DisplayRole});
@@ -133,7 +154,7 @@ QVariant StrukturModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         return strukturPicture(m_pictures, node->picture);
     case Qt::ToolTipRole:
-        return node->rec.filnavn.isEmpty() ? node->rec.mappe : node->rec.filnavn;
+        return node->path();
     default:
         return {};
     }

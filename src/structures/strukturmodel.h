@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-// What a node stands for.
+// What a node stands for, as it is added.
 struct StrukturRec
 {
     QString mappe;   // folder path; "E:" for a drive; empty for a file node
@@ -28,15 +28,85 @@ constexpr int beskyttet = 5;
 constexpr int ingen = 100;
 } // namespace nodeKind
 
+struct StrukturNode;
+
+// The children of a node, in their rows. Most nodes have none: then the list takes no more
+// than a pointer.
+class StrukturChildren
+{
+public:
+    using List = std::vector<std::unique_ptr<StrukturNode>>;
+
+    bool empty() const { return !m_list || m_list->empty(); }
+    std::size_t size() const { return m_list ? m_list->size() : 0; }
+    const std::unique_ptr<StrukturNode> &operator[](std::size_t row) const { return (*m_list)[row]; }
+    const std::unique_ptr<StrukturNode> &front() const { return m_list->front(); }
+    const std::unique_ptr<StrukturNode> &back() const { return m_list->back(); }
+    List::const_iterator begin() const { return m_list ? m_list->cbegin() : List::const_iterator(); }
+    List::const_iterator end() const { return m_list ? m_list->cend() : List::const_iterator(); }
+    List::const_reverse_iterator rbegin() const { return List::const_reverse_iterator(end()); }
+    List::const_reverse_iterator rend() const { return List::const_reverse_iterator(begin()); }
+
+    void push_back(std::unique_ptr<StrukturNode> node) { list().push_back(std::move(node)); }
+    void reserve(std::size_t size) { list().reserve(size); }
+    // Takes `nodes` as the whole list.
+    void assign(List nodes) { list() = std::move(nodes); }
+    void clear() { m_list.reset(); }
+
+private:
+    List &list()
+    {
+        if (!m_list)
+            m_list = std::make_unique<List>();
+        return *m_list;
+    }
+
+    std::unique_ptr<List> m_list;
+};
+
+// A node stands for one folder or file. A folder's listing gives many nodes whose path is the
+// folder's path followed by their text: those keep only the folder's path, shared by them all,
+// so that each name is stored once. Change a node's text through the model, which keeps its
+// path as it was.
 struct StrukturNode
 {
     QString text;
-    StrukturRec rec;
     StrukturNode *parent = nullptr;
-    std::vector<std::unique_ptr<StrukturNode>> children;
+    StrukturChildren children;
     int row = 0;
     qint16 picture = 0;
-    bool enabled = true;
+    qint8 ID = 0; // node kind
+    bool enabled : 1 = true;
+
+    QString mappe() const { return m_file ? QString() : path(); }
+    QString filnavn() const { return m_file ? path() : QString(); }
+    // The file's path for a file node, else the folder's.
+    QString path() const { return m_inFolder ? m_path + text : m_path; }
+    bool isFile() const { return m_file; }
+    // The node stands for the folder or file at `path` from now on.
+    void setMappe(const QString &path) { setPath(path, false); }
+    void setFilnavn(const QString &path) { setPath(path, true); }
+    // The node stands for its text in `folder` (its path with a backslash at the end).
+    void setInFolder(const QString &folder, bool file)
+    {
+        m_path = folder;
+        m_file = file;
+        m_inFolder = true;
+    }
+    void setRec(const StrukturRec &rec);
+
+private:
+    void setPath(const QString &path, bool file)
+    {
+        m_path = path;
+        m_file = file;
+        m_inFolder = false;
+    }
+
+    // Bits beside `enabled`, so that a node of the file tree takes 72 bytes.
+    bool m_file : 1 = false;
+    bool m_inFolder : 1 = false;
+    QString m_path; // the path, or with m_inFolder the folder that the text completes
 };
 
 // Which picture table a tree's picture numbers index.

@@ -377,6 +377,8 @@ void TestMainform::allLinesRoundTrip()
     const QByteArray before = drives.readBytes(kOptions);
     Tmainform window;
     QCOMPARE(window.optionLines(), lines);
+    // The saved design is in force, though the defaults applied "Sky" first.
+    QCOMPARE(styles::current(), QString("Nat"));
     window.GemOpt();
     QCOMPARE(drives.readBytes(kOptions), before);
 }

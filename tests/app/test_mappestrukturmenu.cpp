@@ -46,7 +46,7 @@ QStringList describe(const StrukturView *tree)
         int depth = 0;
         for (const StrukturNode *up = node->parent; up && up->parent; up = up->parent)
             ++depth;
-        lines << QString(depth * 2, u' ') + node->text + "|" + node->rec.mappe;
+        lines << QString(depth * 2, u' ') + node->text + "|" + node->mappe();
     }
     return lines;
 }

@@ -521,7 +521,7 @@ void TestNavigation::inPlaceRenameRenamesOnDisk()
                 ->setData(child<StrukturView>(f.window, "MappeStruktur")->strukturModel()->indexOf(folder),
                           "Billeder", Qt::EditRole));
     QVERIFY(QDir(f.drives.host("C:\\Data\\Billeder")).exists());
-    QTRY_COMPARE(child<StrukturView>(f.window, "MappeStruktur")->selectedNode()->rec.mappe,
+    QTRY_COMPARE(child<StrukturView>(f.window, "MappeStruktur")->selectedNode()->mappe(),
                  QString("C:\\Data\\Billeder"));
 }
 
@@ -573,7 +573,7 @@ void TestNavigation::bothTreesListInDanishOrder()
     f.struktur()->udfoldStruktur1("C:\\Dansk", false);
     QStringList folders;
     for (StrukturNode *node : child<StrukturView>(f.window, "MappeStruktur")->allNodes())
-        if (node->rec.mappe.startsWith("C:\\Dansk\\"))
+        if (node->mappe().startsWith("C:\\Dansk\\"))
             folders << node->text;
     QCOMPARE(folders, (QStringList{"abe", "Zulu", "Ærø", "Østerbro", "Århus"}));
 }

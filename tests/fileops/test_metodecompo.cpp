@@ -215,7 +215,7 @@ void TestMetodeCompo::renamingFilesAsksAboutTheType()
     f.struktur.setFilnavn("C:\\D\\a.txt");
     QCOMPARE(f.metode.RenameFil("a.txt", "b.doc", a), QString("b.txt"));
     QCOMPARE(f.drives.readBytes("C:\\D\\b.txt"), QByteArray("A"));
-    QCOMPARE(a->rec.filnavn, QString("C:\\D\\b.txt"));
+    QCOMPARE(a->filnavn(), QString("C:\\D\\b.txt"));
     QCOMPARE(f.struktur.filnavn(), QString("C:\\D\\b.txt"));
     QCOMPARE(responder.texts(),
              QStringList{"Filen var af type: .txt\rSkal den omdøbes til at være af type .doc?"});
@@ -269,7 +269,7 @@ void TestMetodeCompo::protectedNodesMayNotBeRenamed()
     f.folder("C:\\P\\Windows");
     f.struktur.makeStruktur2("C:\\P");
     f.fileTree.selectNode(f.fileTree.firstNode());
-    f.fileTree.firstNode()->rec.ID = 5;
+    f.fileTree.firstNode()->ID = 5;
     f.metode.editSelected(StrukturNr::filer);
     QCOMPARE(responder.texts(), (QStringList{"Der er ikke valgt element, der skal omdøbes.",
                                              "System (C:)\rmå ikke omdøbes.", "Windows\rmå ikke omdøbes"}));

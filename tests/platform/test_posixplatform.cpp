@@ -1,3 +1,4 @@
+#include "platform/memory.h"
 #include "platform/paths.h"
 #include "platform/posix/launch.h"
 #include "platform/posix/posixplatform.h"
@@ -7,6 +8,8 @@
 #include "tempfolder.h"
 #include "twodrives.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +19,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using platform::DriveType;
@@ -26,6 +30,15 @@ using platform::posix::PosixPlatform;
 namespace {
 
 using Fixture = TwoDrives;
+
+// The resident set, in bytes.
+long long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 } // namespace
 
@@ -1193,4 +1206,29 @@ TEST(PosixPlatform, StartupEntryIsMadeFromTheShortcut)
                                             u"C:\\config\\autostart\\zunKolvra.desktop"));
     EXPECT_EQ(platform::lastError(), platform::Win32Error::FileExists);
     EXPECT_FALSE(fs::exists(f.c.path() / "config/autostart/zunKolvra.desktop.ny"));
+}
+
+TEST(Memory, FreedSmallBlocksGoBackToTheSystem)
+{
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "only glibc's allocator keeps freed blocks, and the sanitizer's holds them back";
+#else
+    // 32 MB in small blocks, then one more that stays, so that freeing the others leaves them
+    // inside the heap rather than at its end.
+    constexpr std::size_t kBlocks = std::size_t(1) << 19, kSize = 48;
+    std::vector<char *> blocks(kBlocks);
+    for (char *&block : blocks) {
+        block = static_cast<char *>(std::malloc(kSize));
+        std::memset(block, 1, kSize);
+    }
+    char *kept = static_cast<char *>(std::malloc(kSize));
+    std::memset(kept, 1, kSize);
+    for (char *block : blocks)
+        std::free(block);
+    const long long freed = residentBytes();
+    platform::releaseFreeMemory();
+    const long long released = freed - residentBytes();
+    std::free(kept);
+    EXPECT_GT(released, 16LL << 20);
+#endif
 }

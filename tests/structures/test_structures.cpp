@@ -43,8 +43,8 @@ struct Fixture
             for (const StrukturNode *up = node->parent; up && up->parent; up = up->parent)
                 ++depth;
             lines << QString(depth * 2, u' ') + node->text + "|" +
-                         (node->rec.filnavn.isEmpty() ? node->rec.mappe : node->rec.filnavn) + "|" +
-                         QString::number(node->rec.ID);
+                         (node->filnavn().isEmpty() ? node->mappe() : node->filnavn()) + "|" +
+                         QString::number(node->ID);
         }
         return lines;
     }
@@ -80,6 +80,8 @@ private slots:
     void protectedFoldersOnlyInTheFolderTree();
     void hiddenEntriesFollowTheSwitch();
     void linksShowAsWhatTheyStandFor();
+    void listedNodesKeepTheirPaths_data();
+    void listedNodesKeepTheirPaths();
     void unreadableFolderGivesNothingAndNoMessage();
     void drivesWithPrivateFoldersOnTop();
     void levelStructureDropsVanishedFolders();
@@ -193,6 +195,7 @@ void TestStructures::protectedFoldersOnlyInTheFolderTree()
     QVERIFY(nodes.contains("windows|C:\\Dokumenter\\windows|0"));
     QCOMPARE(f.fileNode("brev.txt")->picture, 6);
     QCOMPARE(f.fileNode("Andet")->picture, 1);
+    f.compo.addSLfil("C:\\Dokumenter");
     QCOMPARE(f.compo.SLfil, (QStringList{"brev.txt", "", "C:\\Dokumenter\\brev.txt", "1"}));
 }
 
@@ -245,6 +248,49 @@ void TestStructures::linksShowAsWhatTheyStandFor()
     f.compo.addSL("C:\\D");
     QCOMPARE(f.compo.SL,
              (QStringList{"mappe", "C:\\D\\mappe", "", "0", "til mappe", "C:\\D\\til mappe", "", "0"}));
+}
+
+void TestStructures::listedNodesKeepTheirPaths_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("folder") << "C:\\D"
+                            << "C:\\D\\";
+    QTest::newRow("folder with backslash") << "C:\\D\\"
+                                           << "C:\\D\\";
+    QTest::newRow("drive") << "C:"
+                           << "C:\\";
+    QTest::newRow("drive root") << "C:\\"
+                                << "C:\\";
+}
+
+void TestStructures::listedNodesKeepTheirPaths()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, prefix);
+    Fixture f;
+    f.folder(prefix + "mappe");
+    f.file(prefix + "fil.txt");
+    f.compo.makeStruktur2(folder);
+    StrukturNode *sub = f.fileNode("mappe");
+    StrukturNode *file = f.fileNode("fil.txt");
+    QVERIFY(sub && file);
+    QCOMPARE(sub->mappe(), prefix + "mappe");
+    QVERIFY(sub->filnavn().isNull());
+    QCOMPARE(file->filnavn(), prefix + "fil.txt");
+    QVERIFY(file->mappe().isNull());
+    StrukturModel *model = f.fileTree.strukturModel();
+    QCOMPARE(model->data(model->indexOf(file), Qt::ToolTipRole).toString(), prefix + "fil.txt");
+
+    // A new text leaves the path as it was; a rename sets the path itself.
+    model->setText(file, "andet.txt");
+    model->setText(sub, "anden");
+    QCOMPARE(file->text, QString("andet.txt"));
+    QCOMPARE(file->filnavn(), prefix + "fil.txt");
+    QCOMPARE(sub->mappe(), prefix + "mappe");
+    file->setFilnavn(prefix + "tredje.txt");
+    QCOMPARE(file->filnavn(), prefix + "tredje.txt");
+    QCOMPARE(model->data(model->indexOf(file), Qt::ToolTipRole).toString(), prefix + "tredje.txt");
 }
 
 void TestStructures::unreadableFolderGivesNothingAndNoMessage()
@@ -351,7 +397,7 @@ void TestStructures::udfoldStruktur1OpensFilesFolderAndStopsAtAGap()
     Fixture f;
     f.file("C:\\Data\\Foto\\Ferie\\billede.jpg");
     QVERIFY(f.compo.udfoldStruktur1("c:\\data\\foto\\ferie\\billede.jpg", false));
-    QCOMPARE(f.folderTree.selectedNode()->rec.mappe, QString("C:\\Data\\Foto\\Ferie"));
+    QCOMPARE(f.folderTree.selectedNode()->mappe(), QString("C:\\Data\\Foto\\Ferie"));
     QCOMPARE(f.folderTree.topNodes().size(), std::size_t(1)); // only the path's drive
 
     QVERIFY(f.compo.udfoldStruktur1("C:\\Data", true));
@@ -673,7 +719,7 @@ void TestStructures::savedStructureWithManySiblings()
     QCOMPARE(m0007->text, QString("m0007"));
     QCOMPARE(m0007->children.size(), std::size_t(1));
     QCOMPARE(m0007->children.front()->text, QString("Under"));
-    QCOMPARE(m0007->children.front()->rec.mappe, QString("c:\\STOR\\M0007\\Under"));
+    QCOMPARE(m0007->children.front()->mappe(), QString("c:\\STOR\\M0007\\Under"));
     QCOMPARE(f.folderTree.allNodes().size(), std::size_t(kSiblings + 3));
 }
 
