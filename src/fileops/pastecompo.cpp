@@ -9,7 +9,6 @@
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QLocale>
 #include <cmath>
 #include <vector>
@@ -186,6 +185,7 @@ void TPasteCompo::kopierListerne()
         }
         m_filHel << (udfald == Udfald::Kopieret);
     }
+    visProgress();
 }
 
 QString TPasteCompo::grund() const
@@ -195,12 +195,14 @@ QString TPasteCompo::grund() const
 
 void TPasteCompo::sigIkkeKopieret(const QString &kilde, const QString &dest)
 {
+    visProgress();
     messages::inform("Der opstod en fejl. Filen: \r" + kilde + "\r" + "blev ikke kopieret til: " + "\r" +
                      dest + "\r" + grundEllerGaet(m_fejlGrund));
 }
 
 void TPasteCompo::sigMappeIkkeKopieret(const QString &kilde, const QString &dest, const Traeudfald &udfald)
 {
+    visProgress();
     const QString start = m_fuld ? QStringLiteral("Der opstod en fejl, der afbrød processen. Mappen: \r")
                                  : QStringLiteral("Der opstod en fejl. Mappen: \r");
     if (udfald.hele) {
@@ -293,6 +295,7 @@ bool TPasteCompo::kopierFilEx(const QString &src, const QString &dst, bool overs
                                                        &ProgressBox->stopFlag(), !overskriv);
         if (!ok && platform::lastError() == platform::Win32Error::DiskFull && !m_fuld) {
             m_fuld = true;
+            visProgress();
             messages::inform("Der er ikke plads til filen:\r" + dst + "\r" +
                              "Destinationsdrevet er fuldt, og kopieringen er stoppet.\r" +
                              "En fil, der ikke blev kopieret helt, er ikke ændret på destinationen.");
@@ -327,6 +330,7 @@ void TPasteCompo::kopierMappe(const QString &src, const QString &dst, Traeudfald
 void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst)
 {
     if (!core::directoryExists(src)) {
+        visProgress();
         messages::inform("Mappen\r" + src + "\r" + "eksisterer ikke.");
         udfald.fejl = true;
         return;
@@ -369,19 +373,33 @@ void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfa
 
 messages::ClashResult TPasteCompo::askUser(const QString &aFilnavn)
 {
+    visProgress();
     return SpmHandling->askUser(core::folderOf(aFilnavn), core::nameOf(aFilnavn));
 }
 
 int TPasteCompo::progressInfo(qint64 aSize)
 {
     posSize += aSize;
-    const int procent = totalSize <= 0 ? 100 : int(posSize * 100 / totalSize);
-    ProgressBox->setPercent(QString::number(procent) + "%");
     --antalFiler;
+    // The texts are made when the window can show them (pump), not for every small file.
+    m_tekstVenter = true;
+    pump(false);
+    return procent();
+}
+
+int TPasteCompo::procent() const
+{
+    return totalSize <= 0 ? 100 : int(posSize * 100 / totalSize);
+}
+
+void TPasteCompo::visProgress()
+{
+    if (!m_tekstVenter)
+        return;
+    m_tekstVenter = false;
+    ProgressBox->setPercent(QString::number(procent()) + "%");
     ProgressBox->setRemaining(QLocale().toString(antalFiler) + " (" +
                               core::shortSizeString(totalSize - posSize) + ")");
-    pump(false);
-    return procent;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -393,6 +411,7 @@ qint64 TPasteCompo::sizeOfElementer(const QString &dest)
     m_pladsBehov = 0;
     posSize = 0;
     antalFiler = 0;
+    m_tekstVenter = false;
     antalMapper = int(FPasteMapper.size());
     ProgressBox->reset(dest, antalMapper);
     m_mappeTal.clear();
@@ -682,9 +701,9 @@ bool TPasteCompo::DeleteFraLister()
 void TPasteCompo::pump(bool force)
 {
     // Repainting after every one of many small files would cost more than copying them.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (!force && m_lastPump >= 0 && now - m_lastPump < kPumpIntervalMs)
+    if (!force && m_pumpUr.isValid() && m_pumpUr.elapsed() < kPumpIntervalMs)
         return;
-    m_lastPump = now;
+    m_pumpUr.start();
+    visProgress();
     QCoreApplication::processEvents();
 }

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "fileops/deletecompo.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -93,6 +94,9 @@ private:
     // and an answer for all holds for the rest of the paste.
     int clashRule(const QString &dst);
     int progressInfo(qint64 aSize);
+    int procent() const;
+    // The percent and the files left, into the window when they changed since it last had them.
+    void visProgress();
     // Steps 5 and 6 of a copy: every folder and file of the lists, with their messages.
     void kopierListerne();
     bool KopierFraLister();
@@ -149,7 +153,9 @@ private:
     QString m_fejlGrund;
     // "Gør det samme med alle" of the folder replacement question: none, yes or no.
     int m_erstatAlle = -1;
-    qint64 m_lastPump = -1;
+    QElapsedTimer m_pumpUr; // since the last pump
+    // Files were copied since the window last got the texts of visProgress.
+    bool m_tekstVenter = false;
 };
 
 class TPasteObjekt : public TPasteCompo
