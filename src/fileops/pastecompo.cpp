@@ -7,10 +7,12 @@
 #include "core/sizetext.h"
 #include "fileops/metodecompo.h"
 #include "platform/Platform.h"
+#include "platform/paths.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -31,6 +33,22 @@ bool egenMappe(const QString &path)
     return platform::current().fileAttributes(path.toStdU16String(), data) &&
            (data.attributes & (platform::FILE_ATTRIBUTE_DIRECTORY |
                                platform::FILE_ATTRIBUTE_REPARSE_POINT)) == platform::FILE_ATTRIBUTE_DIRECTORY;
+}
+
+// No two names of the listing are the same to Windows, which ignores letter case.
+bool enesteNavne(const std::vector<platform::FindData> &entries)
+{
+    std::unordered_set<std::u16string> set;
+    set.reserve(entries.size());
+    std::u16string folded;
+    for (const auto &entry : entries) {
+        folded = entry.name;
+        for (char16_t &c : folded)
+            c = platform::foldCase(c);
+        if (!set.insert(folded).second)
+            return false;
+    }
+    return true;
 }
 
 bool sammeDrev(const QString &a, const QString &b)
@@ -173,7 +191,7 @@ void TPasteCompo::kopierListerne()
             m_filHel << false;
             continue;
         }
-        const Udfald udfald = haandterFil(fil, maal, false);
+        const Udfald udfald = haandterFil(fil, maal, false, false);
         ProgressBox->setAllBar(progressInfo(m_filStoerrelser.value(i)));
         // Judged by what the copy did: an old file at the destination is no copy.
         if (udfald == Udfald::Fejlet) {
@@ -225,10 +243,10 @@ int TPasteCompo::clashRule(const QString &dst)
     return metode;
 }
 
-TPasteCompo::Udfald TPasteCompo::haandterFil(const QString &src, QString dst, bool link)
+TPasteCompo::Udfald TPasteCompo::haandterFil(const QString &src, QString dst, bool link, bool ledig)
 {
     bool overskriv = false;
-    if (findes(dst)) {
+    if (!ledig && findes(dst)) {
         const int metode = clashRule(dst);
         if (metode == 0) {
             ++ikkePastede;
@@ -320,14 +338,15 @@ void TPasteCompo::kopierMappe(const QString &src, const QString &dst, Traeudfald
             udfald.ikkeKopieret.add(fejlLinje(true, src, ikkeOprettetGrund(dst)));
         return;
     }
-    kopierMappeEx(src, dst, udfald, oeverst);
+    kopierMappeEx(src, dst, udfald, oeverst, ny);
     // Every entry written into the new folder changed its time: the source's is set last.
     platform::FindData kilde;
     if (ny && !stoppet() && platform::current().fileAttributes(src.toStdU16String(), kilde))
         platform::current().setLastWriteTime(dst.toStdU16String(), kilde.lastWriteTime);
 }
 
-void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst)
+void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst,
+                                bool ny)
 {
     if (!core::directoryExists(src)) {
         visProgress();
@@ -347,6 +366,9 @@ void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfa
     }
     const QString fra = core::delimKon(src);
     const QString til = core::delimKon(dst);
+    // In a folder this paste has just made, only an entry of the same listing can hold a name
+    // (one that differs in letter case alone): when none does, no name needs looking up.
+    const bool ledig = ny && enesteNavne(entries);
     for (const auto &entry : entries) {
         if (entry.name == u"." || entry.name == u"..")
             continue;
@@ -360,7 +382,7 @@ void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfa
             kopierMappe(fra + name, til + name, udfald, false);
             continue;
         }
-        const Udfald fil = haandterFil(fra + name, til + name, link);
+        const Udfald fil = haandterFil(fra + name, til + name, link, ledig);
         udfald.fejl |= fil == Udfald::Fejlet || fil == Udfald::Stoppet;
         udfald.sprunget |= fil == Udfald::Sprunget;
         if (fil == Udfald::Fejlet)

@@ -83,11 +83,12 @@ private:
     // last-write time once its contents are in. `oeverst`: `src` is the listed folder itself,
     // not one below it.
     void kopierMappe(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst);
-    // The contents of `src` copied into the folder `dst`.
-    void kopierMappeEx(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst);
+    // The contents of `src` copied into the folder `dst`; `ny`: the paste has just made `dst`.
+    void kopierMappeEx(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst, bool ny);
     // The system's reason for the failure just met; empty when it gave none.
     QString grund() const;
-    Udfald haandterFil(const QString &src, QString dst, bool link);
+    // `ledig`: nothing can be at `dst` (a folder just made), so its name is not looked up.
+    Udfald haandterFil(const QString &src, QString dst, bool link, bool ledig);
     bool kopier(const QString &src, const QString &dst, bool link, bool overskriv);
     messages::ClashResult askUser(const QString &aFilnavn);
     // What to do with an existing `dst`: 0 leave it, 1 replace it, 2 a new name. "Spørg" asks,
