@@ -8,7 +8,8 @@
 // and a sync(), so neither meets the other's dirty pages; the ratio is that of the medians.
 // A tmpfs as TMPDIR leaves only the programs' own cost; on a disk the file system's work on
 // creating and freeing inodes is shared by both sides and draws the ratios towards 1.
-// "bench_fileops 1000 20" makes 1,000 small files and large files of 20 MB.
+// "bench_fileops 1000 20" makes 1,000 small files and large files of 20 MB;
+// ZUN_FILEOPS_ONLY=copy,flat runs only the named parts (copy, move, delete, flat).
 
 #include "benchsupport.h"
 #include "core/messages.h"
@@ -229,6 +230,12 @@ void report(const char *figure, const char *peerName, const Pair &pair)
     std::fflush(stdout);
 }
 
+bool chosen(const char *part)
+{
+    const QString only = qEnvironmentVariable("ZUN_FILEOPS_ONLY");
+    return only.isEmpty() || only.split(u',').contains(QLatin1String(part));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -279,47 +286,54 @@ int main(int argc, char *argv[])
     mustMatch("The engine's copy", sizeOfTree(copied), whole);
     std::printf("%lld files, %.1f MB\n", whole.files, double(whole.bytes) / 1e6);
 
-    const Pair copy = paired([&] { removeCopy(); }, [&] { paste.PasteElementer(job); },
-                             [&] { mustMatch("The engine's copy", sizeOfTree(copied), whole); },
-                             [&] {
-                                 mustRun({"cp", "-r", source, destination + "/"});
-                             });
-    report("Copying C:\\Kilde to D:\\Mål", "  cp -r", copy);
+    Pair copy, move, remove;
+    if (chosen("copy"))
+        copy = paired([&] { removeCopy(); }, [&] { paste.PasteElementer(job); },
+                      [&] { mustMatch("The engine's copy", sizeOfTree(copied), whole); },
+                      [&] {
+                          mustRun({"cp", "-r", source, destination + "/"});
+                      });
+    if (chosen("copy"))
+        report("Copying C:\\Kilde to D:\\Mål", "  cp -r", copy);
 
-    const Pair move = paired([&] { freshSource(); }, [&] { paste.PasteCutElementer(job); },
-                             [&] {
-                                 mustMatch("The engine's move", sizeOfTree(copied), whole);
-                                 if (QFileInfo::exists(source)) {
-                                     std::fprintf(stderr, "The engine's move left C:\\Kilde\n");
-                                     std::exit(1);
-                                 }
-                             },
-                             [&] {
-                                 mustRun({"cp", "-r", source, destination + "/"});
-                                 mustRun({"rm", "-rf", source});
-                             });
-    report("Moving C:\\Kilde to D:\\Mål", "  cp -r && rm -rf", move);
+    if (chosen("move"))
+        move = paired([&] { freshSource(); }, [&] { paste.PasteCutElementer(job); },
+                      [&] {
+                          mustMatch("The engine's move", sizeOfTree(copied), whole);
+                          if (QFileInfo::exists(source)) {
+                              std::fprintf(stderr, "The engine's move left C:\\Kilde\n");
+                              std::exit(1);
+                          }
+                      },
+                      [&] {
+                          mustRun({"cp", "-r", source, destination + "/"});
+                          mustRun({"rm", "-rf", source});
+                      });
+    if (chosen("move"))
+        report("Moving C:\\Kilde to D:\\Mål", "  cp -r && rm -rf", move);
 
-    const Pair remove = paired([&] { freshSource(); },
-                               [&] {
-                                   sletter.DeleteElementer({{"C:\\Kilde"}, {}, false, 2, true});
-                               },
-                               [&] {
-                                   if (QFileInfo::exists(source)) {
-                                       std::fprintf(stderr, "The engine did not delete C:\\Kilde\n");
-                                       std::exit(1);
-                                   }
-                               },
-                               [&] {
-                                   mustRun({"rm", "-rf", source});
-                               });
-    report("Deleting C:\\Kilde permanently", "  rm -rf", remove);
+    if (chosen("delete"))
+        remove = paired([&] { freshSource(); },
+                        [&] {
+                            sletter.DeleteElementer({{"C:\\Kilde"}, {}, false, 2, true});
+                        },
+                        [&] {
+                            if (QFileInfo::exists(source)) {
+                                std::fprintf(stderr, "The engine did not delete C:\\Kilde\n");
+                                std::exit(1);
+                            }
+                        },
+                        [&] {
+                            mustRun({"rm", "-rf", source});
+                        });
+    if (chosen("delete"))
+        report("Deleting C:\\Kilde permanently", "  rm -rf", remove);
 
     // Many files in one folder: each new name is looked up without regard to case, which must
     // not cost a read of the whole folder per file. The time per file at 4n against that at n.
     const int flatSmall = std::max(500, smallFiles / 5);
     Pair flat[2];
-    for (int step = 0; step < 2; ++step) {
+    for (int step = 0; step < 2 && chosen("flat"); ++step) {
         const int files = step == 0 ? flatSmall : 4 * flatSmall;
         mustRun({"rm", "-rf", source, copied});
         QDir().mkpath(source);
@@ -336,14 +350,20 @@ int main(int argc, char *argv[])
                    });
         report(qPrintable(QString("Copying %1 files of one folder").arg(files)), "  cp -r", flat[step]);
     }
-    const double growth = flat[1].engine.median / (4 * flat[0].engine.median);
-    std::printf("  time per file at %d files against %d files: %.2f\n", 4 * flatSmall, flatSmall, growth);
+    const double growth = chosen("flat") ? flat[1].engine.median / (4 * flat[0].engine.median) : 0;
+    if (chosen("flat"))
+        std::printf("  time per file at %d files against %d files: %.2f\n", 4 * flatSmall, flatSmall, growth);
 
     std::printf("\n");
-    bench::result("copy_vs_cp", copy.ratio(), "x", 1.1);
-    bench::result("move_vs_cp_rm", move.ratio(), "x", 1.1);
-    bench::result("delete_vs_rm", remove.ratio(), "x", 1.2);
-    bench::result("flat_copy_vs_cp", flat[1].ratio(), "x", 1.1);
-    bench::result("flat_copy_per_file_growth", growth, "x", 1.3);
+    if (chosen("copy"))
+        bench::result("copy_vs_cp", copy.ratio(), "x", 1.0);
+    if (chosen("move"))
+        bench::result("move_vs_cp_rm", move.ratio(), "x", 1.0);
+    if (chosen("delete"))
+        bench::result("delete_vs_rm", remove.ratio(), "x", 1.2);
+    if (chosen("flat")) {
+        bench::result("flat_copy_vs_cp", flat[1].ratio(), "x", 1.0);
+        bench::result("flat_copy_per_file_growth", growth, "x", 1.3);
+    }
     return 0;
 }

@@ -7,11 +7,12 @@
 #include "core/sizetext.h"
 #include "fileops/metodecompo.h"
 #include "platform/Platform.h"
+#include "platform/paths.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QLocale>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -32,6 +33,22 @@ bool egenMappe(const QString &path)
     return platform::current().fileAttributes(path.toStdU16String(), data) &&
            (data.attributes & (platform::FILE_ATTRIBUTE_DIRECTORY |
                                platform::FILE_ATTRIBUTE_REPARSE_POINT)) == platform::FILE_ATTRIBUTE_DIRECTORY;
+}
+
+// No two names of the listing are the same to Windows, which ignores letter case.
+bool enesteNavne(const std::vector<platform::FindData> &entries)
+{
+    std::unordered_set<std::u16string> set;
+    set.reserve(entries.size());
+    std::u16string folded;
+    for (const auto &entry : entries) {
+        folded = entry.name;
+        for (char16_t &c : folded)
+            c = platform::foldCase(c);
+        if (!set.insert(folded).second)
+            return false;
+    }
+    return true;
 }
 
 bool sammeDrev(const QString &a, const QString &b)
@@ -174,7 +191,7 @@ void TPasteCompo::kopierListerne()
             m_filHel << false;
             continue;
         }
-        const Udfald udfald = haandterFil(fil, maal, false);
+        const Udfald udfald = haandterFil(fil, maal, false, false);
         ProgressBox->setAllBar(progressInfo(m_filStoerrelser.value(i)));
         // Judged by what the copy did: an old file at the destination is no copy.
         if (udfald == Udfald::Fejlet) {
@@ -186,6 +203,7 @@ void TPasteCompo::kopierListerne()
         }
         m_filHel << (udfald == Udfald::Kopieret);
     }
+    visProgress();
 }
 
 QString TPasteCompo::grund() const
@@ -195,12 +213,14 @@ QString TPasteCompo::grund() const
 
 void TPasteCompo::sigIkkeKopieret(const QString &kilde, const QString &dest)
 {
+    visProgress();
     messages::inform("Der opstod en fejl. Filen: \r" + kilde + "\r" + "blev ikke kopieret til: " + "\r" +
                      dest + "\r" + grundEllerGaet(m_fejlGrund));
 }
 
 void TPasteCompo::sigMappeIkkeKopieret(const QString &kilde, const QString &dest, const Traeudfald &udfald)
 {
+    visProgress();
     const QString start = m_fuld ? QStringLiteral("Der opstod en fejl, der afbrød processen. Mappen: \r")
                                  : QStringLiteral("Der opstod en fejl. Mappen: \r");
     if (udfald.hele) {
@@ -223,10 +243,10 @@ int TPasteCompo::clashRule(const QString &dst)
     return metode;
 }
 
-TPasteCompo::Udfald TPasteCompo::haandterFil(const QString &src, QString dst, bool link)
+TPasteCompo::Udfald TPasteCompo::haandterFil(const QString &src, QString dst, bool link, bool ledig)
 {
     bool overskriv = false;
-    if (findes(dst)) {
+    if (!ledig && findes(dst)) {
         const int metode = clashRule(dst);
         if (metode == 0) {
             ++ikkePastede;
@@ -293,6 +313,7 @@ bool TPasteCompo::kopierFilEx(const QString &src, const QString &dst, bool overs
                                                        &ProgressBox->stopFlag(), !overskriv);
         if (!ok && platform::lastError() == platform::Win32Error::DiskFull && !m_fuld) {
             m_fuld = true;
+            visProgress();
             messages::inform("Der er ikke plads til filen:\r" + dst + "\r" +
                              "Destinationsdrevet er fuldt, og kopieringen er stoppet.\r" +
                              "En fil, der ikke blev kopieret helt, er ikke ændret på destinationen.");
@@ -317,16 +338,18 @@ void TPasteCompo::kopierMappe(const QString &src, const QString &dst, Traeudfald
             udfald.ikkeKopieret.add(fejlLinje(true, src, ikkeOprettetGrund(dst)));
         return;
     }
-    kopierMappeEx(src, dst, udfald, oeverst);
+    kopierMappeEx(src, dst, udfald, oeverst, ny);
     // Every entry written into the new folder changed its time: the source's is set last.
     platform::FindData kilde;
     if (ny && !stoppet() && platform::current().fileAttributes(src.toStdU16String(), kilde))
         platform::current().setLastWriteTime(dst.toStdU16String(), kilde.lastWriteTime);
 }
 
-void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst)
+void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst,
+                                bool ny)
 {
     if (!core::directoryExists(src)) {
+        visProgress();
         messages::inform("Mappen\r" + src + "\r" + "eksisterer ikke.");
         udfald.fejl = true;
         return;
@@ -343,6 +366,9 @@ void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfa
     }
     const QString fra = core::delimKon(src);
     const QString til = core::delimKon(dst);
+    // In a folder this paste has just made, only an entry of the same listing can hold a name
+    // (one that differs in letter case alone): when none does, no name needs looking up.
+    const bool ledig = ny && enesteNavne(entries);
     for (const auto &entry : entries) {
         if (entry.name == u"." || entry.name == u"..")
             continue;
@@ -356,7 +382,7 @@ void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfa
             kopierMappe(fra + name, til + name, udfald, false);
             continue;
         }
-        const Udfald fil = haandterFil(fra + name, til + name, link);
+        const Udfald fil = haandterFil(fra + name, til + name, link, ledig);
         udfald.fejl |= fil == Udfald::Fejlet || fil == Udfald::Stoppet;
         udfald.sprunget |= fil == Udfald::Sprunget;
         if (fil == Udfald::Fejlet)
@@ -369,19 +395,33 @@ void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfa
 
 messages::ClashResult TPasteCompo::askUser(const QString &aFilnavn)
 {
+    visProgress();
     return SpmHandling->askUser(core::folderOf(aFilnavn), core::nameOf(aFilnavn));
 }
 
 int TPasteCompo::progressInfo(qint64 aSize)
 {
     posSize += aSize;
-    const int procent = totalSize <= 0 ? 100 : int(posSize * 100 / totalSize);
-    ProgressBox->setPercent(QString::number(procent) + "%");
     --antalFiler;
+    // The texts are made when the window can show them (pump), not for every small file.
+    m_tekstVenter = true;
+    pump(false);
+    return procent();
+}
+
+int TPasteCompo::procent() const
+{
+    return totalSize <= 0 ? 100 : int(posSize * 100 / totalSize);
+}
+
+void TPasteCompo::visProgress()
+{
+    if (!m_tekstVenter)
+        return;
+    m_tekstVenter = false;
+    ProgressBox->setPercent(QString::number(procent()) + "%");
     ProgressBox->setRemaining(QLocale().toString(antalFiler) + " (" +
                               core::shortSizeString(totalSize - posSize) + ")");
-    pump(false);
-    return procent;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -393,6 +433,7 @@ qint64 TPasteCompo::sizeOfElementer(const QString &dest)
     m_pladsBehov = 0;
     posSize = 0;
     antalFiler = 0;
+    m_tekstVenter = false;
     antalMapper = int(FPasteMapper.size());
     ProgressBox->reset(dest, antalMapper);
     m_mappeTal.clear();
@@ -682,9 +723,9 @@ bool TPasteCompo::DeleteFraLister()
 void TPasteCompo::pump(bool force)
 {
     // Repainting after every one of many small files would cost more than copying them.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (!force && m_lastPump >= 0 && now - m_lastPump < kPumpIntervalMs)
+    if (!force && m_pumpUr.isValid() && m_pumpUr.elapsed() < kPumpIntervalMs)
         return;
-    m_lastPump = now;
+    m_pumpUr.start();
+    visProgress();
     QCoreApplication::processEvents();
 }

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "fileops/deletecompo.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -82,17 +83,21 @@ private:
     // last-write time once its contents are in. `oeverst`: `src` is the listed folder itself,
     // not one below it.
     void kopierMappe(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst);
-    // The contents of `src` copied into the folder `dst`.
-    void kopierMappeEx(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst);
+    // The contents of `src` copied into the folder `dst`; `ny`: the paste has just made `dst`.
+    void kopierMappeEx(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst, bool ny);
     // The system's reason for the failure just met; empty when it gave none.
     QString grund() const;
-    Udfald haandterFil(const QString &src, QString dst, bool link);
+    // `ledig`: nothing can be at `dst` (a folder just made), so its name is not looked up.
+    Udfald haandterFil(const QString &src, QString dst, bool link, bool ledig);
     bool kopier(const QString &src, const QString &dst, bool link, bool overskriv);
     messages::ClashResult askUser(const QString &aFilnavn);
     // What to do with an existing `dst`: 0 leave it, 1 replace it, 2 a new name. "Spørg" asks,
     // and an answer for all holds for the rest of the paste.
     int clashRule(const QString &dst);
     int progressInfo(qint64 aSize);
+    int procent() const;
+    // The percent and the files left, into the window when they changed since it last had them.
+    void visProgress();
     // Steps 5 and 6 of a copy: every folder and file of the lists, with their messages.
     void kopierListerne();
     bool KopierFraLister();
@@ -149,7 +154,9 @@ private:
     QString m_fejlGrund;
     // "Gør det samme med alle" of the folder replacement question: none, yes or no.
     int m_erstatAlle = -1;
-    qint64 m_lastPump = -1;
+    QElapsedTimer m_pumpUr; // since the last pump
+    // Files were copied since the window last got the texts of visProgress.
+    bool m_tekstVenter = false;
 };
 
 class TPasteObjekt : public TPasteCompo

@@ -95,10 +95,23 @@ namespace {
 
 std::string encodeHost(const std::u16string &text, bool name)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Most names are plain ASCII: those characters are copied in one pass, without the
+    // per-character checks below (this runs for every file of a copy).
+    std::size_t plain = 0;
+    while (plain < text.size() && text[plain] < 0x80)
+        ++plain;
+    std::string out(plain, '\0');
+    for (std::size_t i = 0; i < plain; ++i)
+        out[i] = char(text[i]);
+    if (plain == text.size())
+        return out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = plain; i < text.size(); ++i) {
         char32_t c = text[i];
+        if (c < 0x80) {
+            out += char(c);
+            continue;
+        }
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);

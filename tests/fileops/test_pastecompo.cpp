@@ -105,6 +105,7 @@ private slots:
     void aFolderIsMergedIntoOneOfTheSameName();
     void overskrivIkkeWithThreeClashesCopiesNothing();
     void theClashDialogsAnswersStick();
+    void theProgressTextsAreCurrentWhenAQuestionComes();
     void anEmptyFileCountsOneByteAndLeavesTheFileBar();
     void aFolderIsNeverPastedIntoItself_data();
     void aFolderIsNeverPastedIntoItself();
@@ -292,6 +293,28 @@ void TestPasteCompo::theClashDialogsAnswersStick()
         if (c.answers.first().handling == 2)
             QCOMPARE(f.names("D:\\").size(), 6);
     }
+}
+
+// The texts of the progress window are made when it can show them, not for every file; a
+// question shows the window, so it has them up to the file before.
+void TestPasteCompo::theProgressTextsAreCurrentWhenAQuestionComes()
+{
+    Fixture f;
+    for (const QString name : {"a", "b", "c"})
+        f.file("C:\\" + name + ".txt", "ny");
+    f.file("D:\\c.txt", "gammel");
+    ScriptedResponder responder;
+    QString remaining, percent;
+    messages::DialogSeam::setClashResponder([&](const ShownDialog &) {
+        remaining = f.box.remaining;
+        percent = f.box.percent;
+        return messages::DialogSeam::ClashAnswer{0, std::nullopt};
+    });
+    QVERIFY(f.paste("D:\\", {}, {"C:\\a.txt", "C:\\b.txt", "C:\\c.txt"}, spoerg));
+    QCOMPARE(remaining, QString("1 (2 bytes)"));
+    QCOMPARE(percent, QString("66%"));
+    QCOMPARE(f.box.remaining, QString("0 (0 bytes)"));
+    QCOMPARE(f.box.percent, QString("100%"));
 }
 
 void TestPasteCompo::anEmptyFileCountsOneByteAndLeavesTheFileBar()

@@ -268,6 +268,65 @@ TEST(CopyFileEx, AStopRemovesThePartialCopyAndKeepsAnOldTarget)
     }
 }
 
+// A file of one chunk is written where no name shows and linked in when whole: a target that
+// comes meanwhile is kept with fail-if-exists, replaced only as an old target would be otherwise,
+// and a stopped copy leaves nothing at all.
+TEST(CopyFileEx, ASmallCopyMeetsALateTargetAsALargeOneDoes)
+{
+    struct Case
+    {
+        const char *what;
+        bool failIfExists;
+        const char *lateAttributes; // user.DOSATTRIB of the target that comes; none: no target
+        CopyProgress answer;
+        bool copied;
+        Win32Error error;
+    };
+    const Case cases[] = {
+        {"late target, fail if exists", true, "0x20", CopyProgress::Continue, false, Win32Error::FileExists},
+        {"late target replaced", false, "0x20", CopyProgress::Continue, true, Win32Error::Success},
+        {"late read-only target", false, "0x21", CopyProgress::Continue, false, Win32Error::AccessDenied},
+        {"no target, stopped", true, nullptr, CopyProgress::Cancel, false, Win32Error::RequestAborted},
+        {"no target", true, nullptr, CopyProgress::Continue, true, Win32Error::Success},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        const bool attributes = makeSource(f.c.path() / "lille.txt", "lille fil");
+        if (!attributes && c.lateAttributes && std::string(c.lateAttributes) != "0x20")
+            continue;                                // no user attributes here to make the target read-only
+        std::optional<std::set<std::string>> during; // at the routine's first call
+        const bool ok = f.platform.copyFileEx(
+            u"C:\\lille.txt", u"D:\\ny.txt",
+            [&](std::uint64_t, std::uint64_t) {
+                if (!during)
+                    during = namesIn(f.d.path());
+                if (c.lateAttributes) {
+                    f.d.write("ny.txt", "kom imens");
+                    if (attributes)
+                        ::setxattr((f.d.path() / "ny.txt").c_str(), "user.DOSATTRIB", c.lateAttributes, 4, 0);
+                }
+                return c.answer;
+            },
+            nullptr, c.failIfExists);
+        ASSERT_TRUE(during);
+        EXPECT_TRUE(during->empty());
+        EXPECT_EQ(ok, c.copied);
+        EXPECT_EQ(lastError(), c.error);
+        EXPECT_EQ(namesIn(f.d.path()),
+                  c.copied || c.lateAttributes ? std::set<std::string>{"ny.txt"} : std::set<std::string>{});
+        if (c.copied) {
+            EXPECT_EQ(readFile(f.d.path() / "ny.txt"), "lille fil");
+            struct stat copy;
+            ASSERT_EQ(::stat((f.d.path() / "ny.txt").c_str(), &copy), 0);
+            EXPECT_EQ(copy.st_mode & 0777, 0640u);
+            EXPECT_EQ(copy.st_mtim.tv_sec, 978350400);
+        } else if (c.lateAttributes) {
+            EXPECT_EQ(readFile(f.d.path() / "ny.txt"), "kom imens");
+        }
+    }
+}
+
 // A sparse file is copied with its holes: only the data extents are written, the copy's length
 // is the file's, and the routine sees the whole size go by.
 TEST(CopyFileEx, ASparseFileKeepsItsHoles)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -247,6 +248,47 @@ Win32Error moveIntoPlace(const std::string &written, const std::string &to, cons
     return ::rename(written.c_str(), to.c_str()) == 0 ? Win32Error::Success : targetErrorOf(errno);
 }
 
+// How a copy that fits in one chunk went when written to an unnamed file: done (well or not),
+// or to be written under a temporary name after all.
+enum class Unnamed { Done, NotHere, TargetCame };
+
+// A copy of at most one chunk is written to an unnamed file in the target's folder (O_TMPFILE)
+// and linked in under the target's name once it is whole: a killed copy leaves nothing, and the
+// temporary name, its lock and the rename are spared, which is most of the cost of a small file.
+// Larger copies keep a visible temporary file, so the space they take while they run shows.
+// The link never replaces: a target that came meanwhile gives TargetCame (or FileExists).
+Unnamed copyUnnamed(int in, const struct stat &source, const std::string &folder, const std::string &to,
+                    const CopyProgressRoutine &progress, const std::atomic<bool> *cancel, bool failIfExists,
+                    Win32Error &result)
+{
+    // The link goes through /proc, since linking an open file needs a name for it.
+    static const bool procFd = ::access("/proc/self/fd", X_OK) == 0;
+    if (!procFd)
+        return Unnamed::NotHere;
+    Descriptor out(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    // A file system without unnamed files; any other failure shows again on the named way.
+    if (out.get() < 0)
+        return Unnamed::NotHere;
+    result = copyBytes(in, out.get(), source, progress, cancel);
+    if (result != Win32Error::Success)
+        return Unnamed::Done;
+    keepMetadata(in, out.get(), source);
+    char self[40];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", out.get());
+    if (::linkat(AT_FDCWD, self, AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        if (errno == EEXIST && !failIfExists)
+            return Unnamed::TargetCame;
+        result = errno == EEXIST ? Win32Error::FileExists : targetErrorOf(errno);
+        return Unnamed::Done;
+    }
+    // A late write error (NFS, a full disk) shows only at the close: then the copy is taken back.
+    if (!out.close()) {
+        result = windowsErrorOf(errno);
+        ::unlink(to.c_str());
+    }
+    return Unnamed::Done;
+}
+
 } // namespace
 
 Win32Error windowsErrorOf(int error)
@@ -322,6 +364,20 @@ Win32Error copyHostFile(const std::string &from, const std::string &to, const Co
     const auto slash = to.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string("./") : to.substr(0, slash + 1);
     sweepCopyTemporariesOnce(folder);
+    if (!exists && std::uint64_t(source.st_size) <= kCopyChunk) {
+        Win32Error result = Win32Error::Success;
+        switch (copyUnnamed(in.get(), source, folder, to, progress, cancel, failIfExists, result)) {
+        case Unnamed::Done:
+            return result;
+        case Unnamed::NotHere:
+            break;
+        case Unnamed::TargetCame:
+            // Replaced only as an old target would be.
+            if (const Win32Error refused = refusedTarget(to, source); refused != Win32Error::Success)
+                return refused;
+            break;
+        }
+    }
     std::string written;
     Descriptor out(makeCopyTemporary(folder, written));
     if (out.get() < 0)

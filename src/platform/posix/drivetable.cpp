@@ -251,6 +251,18 @@ std::string DriveTable::toHost(const std::u16string &programPath) const
     if (!plain.empty()) {
         if (pathExists(plain))
             return plain;
+        // Usually a file about to be made in a folder that is there as written: only that
+        // folder's names are asked, and the path need not be taken apart.
+        const auto slash = plain.find_last_of('/');
+        const auto separator = programPath.find_last_of(u'\\');
+        if (slash != std::string::npos && slash > 0 && separator != std::u16string::npos) {
+            const std::string parent = plain.substr(0, slash);
+            bool parentFound = false;
+            const std::string lastMatch =
+                m_caseIndex->find(parent, programPath.substr(separator + 1), parentFound);
+            if (parentFound)
+                return lastMatch.empty() ? plain : join(parent, lastMatch);
+        }
         exactMissing = true;
     }
     const auto parsed = parseWindowsPath(programPath);
