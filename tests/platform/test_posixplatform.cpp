@@ -32,7 +32,7 @@ namespace {
 using Fixture = TwoDrives;
 
 // The resident set, in bytes.
-long long residentBytes()
+[[maybe_unused]] long long residentBytes()
 {
     std::ifstream statm("/proc/self/statm");
     long long size = 0, resident = 0;
