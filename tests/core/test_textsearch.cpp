@@ -455,8 +455,9 @@ void TestTextSearch::otherEncodingsAreSearchedOnTheirBytesAsTheirText_data()
     const QString tooLong = "blåbær\n" + QString(3000, u'å') + " blåbær " + QString(3000, u'y') + "\nblåbær";
     // The reading's pieces of 4 MB (bytes of the file): a line end and a line with the word cut
     // by them, at 2M units in UTF-16 (after its mark) and at 4M in both.
+    // Filler without the word: a hit's line read again costs a file opening, slow under Wine.
     QString large;
-    const QString line = "Søren så en ål i åen, blåbær\r\n";
+    const QString line = "Søren så en ål i åen, blåris\r\n";
     constexpr qsizetype mb = 1024 * 1024;
     const qsizetype crAt = 2 * mb - 2, wordAt = 4 * mb - 4;
     while (large.size() + line.size() < crAt)
