@@ -22,6 +22,7 @@
 #include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
+#include "support/winformprobe.h"
 #include "tools/textsearch/findform.h"
 
 #include <QApplication>
@@ -181,8 +182,8 @@ struct Bench
 
     void clearClipboard()
     {
-        window->metodeX->klipbord()->Mappeliste->removeAll();
-        window->metodeX->klipbord()->Filliste->removeAll();
+        internals(window).metodeX->klipbord()->Mappeliste->removeAll();
+        internals(window).metodeX->klipbord()->Filliste->removeAll();
     }
 
     void start()
@@ -199,7 +200,7 @@ struct Bench
             ->setItemIndex(2); // paste and delete without the window's own question
         settle(200);
     }
-    TStrukturCompo *struktur() const { return window->metodeX->strukturY(); }
+    TStrukturCompo *struktur() const { return internals(window).metodeX->strukturY(); }
     void show(const QString &folder)
     {
         window->setActiveTree(StrukturNr::filer);
@@ -309,9 +310,9 @@ int main(int argc, char *argv[])
             "copy", [&] { b.clearClipboard(); },
             [&] {
                 b.trigger("Copy");
-                settle(2000, [&] { return b.window->metodeX->sizeComputation().isFinished(); });
+                settle(2000, [&] { return internals(b.window).metodeX->sizeComputation().isFinished(); });
             },
-            [&] { return b.window->metodeX->klipbord()->elementAntal == treeFiles; });
+            [&] { return internals(b.window).metodeX->klipbord()->elementAntal == treeFiles; });
         b.clearClipboard();
     }
     if (chosen("properties")) {
@@ -334,7 +335,7 @@ int main(int argc, char *argv[])
                 QDir(b.drives.host("D:\\Små")).removeRecursively();
                 b.show("C:\\Kilde");
                 b.select("Små");
-                b.window->KopierElementer(false);
+                internals(b.window).KopierElementer(false);
                 b.show("D:\\");
             },
             [&] {
@@ -361,7 +362,7 @@ int main(int argc, char *argv[])
                 ::sync();
                 b.show("C:\\Stor fil");
                 b.select("stor.bin");
-                b.window->KopierElementer(false);
+                internals(b.window).KopierElementer(false);
                 b.show("D:\\");
             },
             [&] {
@@ -468,7 +469,8 @@ int main(int argc, char *argv[])
         for (int i = 1; i < pictures; ++i)
             QFile::copy(first, b.drives.host(QString("C:\\Foto\\billede %1.jpg").arg(i, 3, 10, QChar(u'0'))));
         b.measure(
-            "gallery", [&] { child<QLineEdit>(b.main.get(), "EditSti")->setText("C:\\Foto\\billede 000.jpg"); },
+            "gallery",
+            [&] { child<QLineEdit>(b.main.get(), "EditSti")->setText("C:\\Foto\\billede 000.jpg"); },
             [&] {
                 TGalForm *gallery = b.main->openGalForm();
                 gallery->loadBilleder(4, 4);

@@ -73,8 +73,8 @@ void Tmainform::buildActions()
         [this] {
             // The active explorer window's own clipboard; else the first one made.
             if (Twinform *explorer = activeExplorer()) {
-                if (clipboardWindows->frame(explorer->metodeX->klipbord())) {
-                    clipboardWindows->show(explorer->metodeX->klipbord());
+                if (clipboardWindows->frame(explorer->clipboard())) {
+                    clipboardWindows->show(explorer->clipboard());
                     return;
                 }
             }

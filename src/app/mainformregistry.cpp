@@ -314,7 +314,7 @@ void Tmainform::setKlipbord(Twinform *aWinform)
     try {
         if (!m_settings.sharedClipboard)
             return;
-        aWinform->metodeX->setKlipbord(clipboardWindows->shared(OptMappe));
+        aWinform->shareClipboard(clipboardWindows->shared(OptMappe));
     } catch (const std::exception &) {
         messages::inform("Der opstod en fejl.\r");
     }

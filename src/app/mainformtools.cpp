@@ -51,7 +51,7 @@ void Tmainform::selectFromGal(const QString &aFilnavn, bool medDelete)
     Twinform *window = activeExplorer();
     if (!window && !explorerWindows().isEmpty())
         window = explorerWindows().first();
-    if (!window || !window->metodeX)
+    if (!window)
         return;
     if (!core::fileExists(aFilnavn))
         return;
@@ -68,10 +68,10 @@ void Tmainform::RegisterEleFromGal(const QString &aEleNavn)
     Twinform *window = activeExplorer();
     if (!window && !explorerWindows().isEmpty())
         window = explorerWindows().first();
-    if (!window || !window->metodeX)
+    if (!window)
         return;
     if (!aEleNavn.isEmpty() && (core::fileExists(aEleNavn) || core::directoryExists(aEleNavn))) {
-        window->metodeX->RegisterElements(aEleNavn);
+        window->registerElement(aEleNavn);
         window->mappeKontrol(aEleNavn, true);
         QCoreApplication::processEvents();
     } else {

@@ -52,7 +52,7 @@ Tlisteform::Tlisteform(Klipbord *klipbord, bool shared, int number, const QStrin
     info->setStatusTip("Informer om størrelsen på valgte elementer i klipbordet");
     connect(info, &QPushButton::clicked, this, [this] {
         if (Twinform *window = mainHost() ? mainHost()->findExplorer(winformCaption) : nullptr)
-            window->metodeX->getSizeOfKlipbord();
+            window->countClipboardSize();
     });
     top->addWidget(sizeField);
     top->addWidget(new QLabel("Mapper: ", this));

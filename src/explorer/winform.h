@@ -34,6 +34,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class ActionList;
+class Klipbord;
 class KlipbordListe;
 class ActivityIndicator;
 class RadioGroup;
@@ -71,8 +72,99 @@ public:
     explicit Twinform(QWidget *parent = nullptr);
     ~Twinform() override;
 
+    // The window's identity: "Stifinder " + N, and its options file.
     QString StifinderNavn;
     QString optFilnavn;
+    // The window's own settings, kept from its options file and shown on its settings pages.
+    const ExplorerSettings &settings() const { return m_settings; }
+    // The window's commands, by name; tests drive the commands through them as a user would.
+    ActionList *actions = nullptr;
+
+    // Life cycle, driven by the main window.
+    void HentOpt();
+    void GemOpt();
+    void defaultOpt();
+    QStringList optionLines() const;
+    void bestemTabs();
+    void FormActivate();
+    void FormClose();
+    // The files of this window, by the number in its caption.
+    QString historyFile() const;
+    QString favouriteFoldersFile() const;
+    QString favouriteFilesFile() const;
+    QString savedTreeFile() const;
+    // While an operation of another window runs, the enabling rules are held.
+    void setActionUpdates(bool bloker);
+
+    // The tree the user works in: the one last clicked or focused, or the one a command showed
+    // its result in. Commands are given it; none switches it to reach the other tree.
+    StrukturNr activeTree() const { return m_activeTree; }
+    void setActiveTree(StrukturNr tree) { m_activeTree = tree; }
+    // Gives the keyboard to the folder or the file tree.
+    void focusTree(StrukturNr tree);
+
+    // What other windows ask of an explorer window.
+    // A folder shown in the file tree, or a file selected there; the file tree becomes the
+    // active one unless told otherwise.
+    void visIFilStruktur(const QString &path, bool activate = true);
+    // The folders as a point or level structure in the folder tree, which becomes active.
+    void visStruktur(QStringList folders, bool punkt);
+    // The current element shown in the path bar and the current-element page; `medSti` writes
+    // the path bar anew.
+    void mappeKontrol(const QString &denneSti, bool medSti);
+    // The current folder (the one the path bar shows).
+    QString currentFolder() const;
+    // The file selected in the file tree while the user works there; "" otherwise.
+    QString selectedFile();
+    // The selected files of the file tree, quoted, as program arguments; none while the user
+    // works in the folder tree.
+    QString selectedFilesAsArguments() const;
+    // "Slet" and "Slet permanent" of the tree's selection.
+    void DeleteElementer(StrukturNr tree, bool tilPapirkurv);
+    // Shows `folder` in the file tree when it exists; else refreshes the tree when `opdater`.
+    void showFolderOrRefresh(const QString &folder, bool opdater);
+    // The search page's search over the current element's folder; waits until a running
+    // search has ended and its results are listed.
+    void aSearchExecute();
+    void waitForSearch();
+    bool searchRunning() const;
+
+    // What the main window shows in this window: the clipboard's counts (an empty text leaves
+    // its field) and size, and rows transferred from another window's clipboard.
+    void showClipboardCounts(const QString &antMapper, const QString &antFiler);
+    void showClipboardSize(const QString &text);
+    // `flyt`: the rows were cut, and a paste here moves them.
+    void receiveClipboardRows(const KlipbordListe &Mliste, const KlipbordListe &Fliste, bool flyt);
+    // The size of the clipboard's checked rows counted and shown (the clipboard window's "Info").
+    void countClipboardSize();
+    // The window's clipboard, and the shared one it uses instead while sharing is on.
+    Klipbord *clipboard() const;
+    void shareClipboard(Klipbord *shared);
+    // An element of another window (the gallery) as a checked clipboard row.
+    void registerElement(const QString &path);
+
+    // The main window's look, applied to the trees and tabs.
+    void applyTreeFont(int pointSize, const QString &fontName);
+    void applyTabLook(int bogfanerIndex);
+    void setTreeLines(bool on);
+
+    // The fixed texts of the information buttons.
+    static QString infoText(const QString &button);
+    // The folders a structure is built of: the entries' paths in list order (their folders for
+    // a file list), only existing folders, repeated ones once when asked.
+    static QStringList listeMapper(const QList<TReopenRec> &entries, bool filer, bool udenGentagelser);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Tests reach the internals they pin through this one door (tests/support/winformprobe.h).
+    friend struct TwinformProbe;
+
+    // State and commands of the window itself.
     bool opstart = true;
     TMetodeCompo *metodeX = nullptr;
     // The window's copy and move engine and its delete engine.
@@ -96,32 +188,13 @@ public:
     // file is selected again (a file).
     QTimer *Timer = nullptr;
     QTimer *TimerFil = nullptr;
-
-    // The window's own settings, kept from its options file and shown on its settings pages.
-    const ExplorerSettings &settings() const { return m_settings; }
-
-    // Life cycle.
-    void HentOpt();
-    void GemOpt();
-    void defaultOpt();
-    QStringList optionLines() const;
     bool makeOpstartStrukturer();
-    void bestemTabs();
     void newMetodeObjekt();
-    void FormActivate();
-    void FormClose();
-    // The files of this window, by the number in its caption.
-    QString historyFile() const;
-    QString favouriteFoldersFile() const;
-    QString favouriteFilesFile() const;
-    QString savedTreeFile() const;
-
     // Activity and enabling rules.
     void setAktivitetsNr(int ant, int infoNo);
     void setBeskedInfo(const QString &text);
     // Runs `work` inside the operation bracket; false when the user declined the question.
     bool operationBracket(const QString &question, int infoNo, const std::function<void()> &work);
-    void setActionUpdates(bool bloker);
     bool blokerendeRegler() const { return m_bloker; }
     void actionUpdExecute();
     // Hands a re-evaluation of all enabling rules to the user-interface thread and waits for it.
@@ -130,27 +203,7 @@ public:
     QString pasteResultText;
     QString deleteResultText;
 
-    // The tree the user works in: the one last clicked or focused, or the one a command showed
-    // its result in. Commands are given it; none switches it to reach the other tree.
-    StrukturNr activeTree() const { return m_activeTree; }
-    void setActiveTree(StrukturNr tree) { m_activeTree = tree; }
-
-    // What other windows ask of an explorer window.
-    // A folder shown in the file tree, or a file selected there; the file tree becomes the
-    // active one unless told otherwise.
-    void visIFilStruktur(const QString &path, bool activate = true);
-    // The folders as a point or level structure in the folder tree, which becomes active.
-    void visStruktur(QStringList folders, bool punkt);
-    // The current folder (the one the path bar shows).
-    QString currentFolder() const;
-    // The file selected in the file tree while the user works there; "" otherwise.
-    QString selectedFile();
-    // The selected files of the file tree, quoted, as program arguments; none while the user
-    // works in the folder tree.
-    QString selectedFilesAsArguments() const;
-
     // Navigation.
-    void mappeKontrol(const QString &denneSti, bool medSti);
     void udskrivSti(const QString &path);
     QString getStien(int tabIndex) const;
     void stiboxChange(int index);
@@ -163,7 +216,6 @@ public:
     void skiftHisDir();
     // "Opdater mappe-fil-strukturen: F6".
     void opdater2Execute();
-
     // Known folders.
     void openMappeStruktur(const QString &path);
     // A play-list page of the file tree's selected names in the path bar's folder, selected and
@@ -181,7 +233,6 @@ public:
     // The context menu a right click on a tree opens: none, or one of PUdirbox, PUfilbox,
     // PUdirboxDrev, PUdirPrivate.
     QMenu *contextMenuFor(StrukturView *tree) const;
-
     // The clipboard.
     void KopierElementer(bool medCut);
     // The lists of a paste into `tree`: the destination and the checked rows that still exist;
@@ -189,12 +240,6 @@ public:
     bool loadListerne(StrukturNr tree, QString &destination, QStringList &mapper, QStringList &filer);
     void lukKlipbordKontrol(bool doCopy);
     void klipbordsGendannelse();
-    // What the main window shows in this window: the clipboard's counts (an empty text leaves
-    // its field) and size, and rows transferred from another window's clipboard.
-    void showClipboardCounts(const QString &antMapper, const QString &antFiler);
-    void showClipboardSize(const QString &text);
-    // `flyt`: the rows were cut, and a paste here moves them.
-    void receiveClipboardRows(const KlipbordListe &Mliste, const KlipbordListe &Fliste, bool flyt);
     // Drag and drop between the trees, between explorer windows and onto the path bar. The
     // drive a drag started from and the drive it is dropped on decide move or copy.
     QString DrevSource;
@@ -205,18 +250,7 @@ public:
     // "Sæt ind": the clipboard's checked rows copied or moved to the paste destination of
     // `tree`.
     void PasteElementer(StrukturNr tree);
-    // "Slet" and "Slet permanent" of the tree's selection.
-    void DeleteElementer(StrukturNr tree, bool tilPapirkurv);
-    // Shows `folder` in the file tree when it exists; else refreshes the tree when `opdater`.
-    void showFolderOrRefresh(const QString &folder, bool opdater);
-
-    // The search page: aSearch over the current element's folder, findElement's walk on a
-    // thread of its own, its results collected every 50 ms.
-    void aSearchExecute();
     void findElement(const QString &aMappe, const QString &ElementS);
-    bool searchRunning() const;
-    // Waits until a running search has ended and its results are listed.
-    void waitForSearch();
     void infoClearFind();
     // "Vis" (isoler false) and "Isoler" of the file type in extEdit.
     void visFiltype(bool isoler);
@@ -224,9 +258,6 @@ public:
     // a file list); false with `tomTekst` when none exists.
     bool listeStruktur(const TReopenFilerBase *liste, bool punkt, bool udenGentagelser, bool kontrol,
                        const QString &tomTekst);
-    // The folders a structure is built of: the entries' paths in list order (their folders for
-    // a file list), only existing folders, repeated ones once when asked.
-    static QStringList listeMapper(const QList<TReopenRec> &entries, bool filer, bool udenGentagelser);
     // The selected entry of `box` moved up or down, or deleted; false when nothing changed.
     bool flytValgte(TReopenFilerBase *liste, QListWidget *box, bool op);
     bool sletValgte(TReopenFilerBase *liste, QListWidget *box);
@@ -236,31 +267,13 @@ public:
     void kopierFavorit(bool fil);
     // "Hent" of the shortcuts panel: the names of the fixed place's shortcuts.
     void hentGenveje();
-
     // Layout switches.
     void redskabsCheckClick();
     void fanePlaceringsBoxClick();
     void aTopPanelExecute();
-    void applyTreeFont(int pointSize, const QString &fontName);
-    void applyTabLook(int bogfanerIndex);
-    void setTreeLines(bool on);
     // Files dropped from another program: their program paths.
     void registerDropped(const QStringList &paths);
-    // The fixed texts of the information buttons.
-    static QString infoText(const QString &button);
 
-    ActionList *actions = nullptr;
-
-    // Gives the keyboard to the folder or the file tree.
-    void focusTree(StrukturNr tree);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
     // The window's controls; tests reach them by their object names, as a user sees them.
     QFrame *topPanel = nullptr;
     ActivityIndicator *AktivitetBoks = nullptr;

@@ -262,3 +262,23 @@ void Twinform::showFolderOrRefresh(const QString &folder, bool opdater)
         opdater2Execute();
     }
 }
+
+void Twinform::countClipboardSize()
+{
+    metodeX->getSizeOfKlipbord();
+}
+
+Klipbord *Twinform::clipboard() const
+{
+    return metodeX->klipbord();
+}
+
+void Twinform::shareClipboard(Klipbord *shared)
+{
+    metodeX->setKlipbord(shared);
+}
+
+void Twinform::registerElement(const QString &path)
+{
+    metodeX->RegisterElements(path);
+}

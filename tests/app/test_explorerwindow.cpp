@@ -15,6 +15,7 @@
 #include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
+#include "support/winformprobe.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -59,7 +60,7 @@ struct Fixture
         main.makeNewStifinder();
         window = main.getWinform("Stifinder 1");
     }
-    TStrukturCompo *struktur() const { return window->metodeX->strukturY(); }
+    TStrukturCompo *struktur() const { return internals(window).metodeX->strukturY(); }
     QStringList tabs() const
     {
         QStringList result;
@@ -86,7 +87,7 @@ struct Fixture
     {
         in->actions->updateAll();
         in->actions->action("aMappeFilSize")->trigger();
-        in->metodeX->sizeComputation().waitForFinished();
+        internals(in).metodeX->sizeComputation().waitForFinished();
         QCoreApplication::processEvents();
     }
 };
@@ -185,7 +186,7 @@ void TestExplorerWindow::pathBarTabOfADeletedFolderShowsTheNearestFolderLeft()
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data", "Foto", "Ferie"}));
     QDir(f.drives.host("C:\\Data\\Foto")).removeRecursively();
     ScriptedResponder responder;
-    f.window->stiboxChange(3);
+    internals(f.window).stiboxChange(3);
     // Tree and bar agree on the folder shown, and the user is told why it is not the tab's.
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Data"));
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data"}));
@@ -200,7 +201,7 @@ void TestExplorerWindow::pathBarTabOfADeletedFolderShowsTheNearestFolderLeft()
 
     // A tab that still exists leads there without a word.
     responder.clear();
-    f.window->stiboxChange(0);
+    internals(f.window).stiboxChange(0);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:"));
     QVERIFY(responder.shown.isEmpty());
 }
@@ -212,13 +213,13 @@ void TestExplorerWindow::clipboardSizeGoesStaleWhenTheRowsChange()
     Twinform *two = f.main.getWinform("Stifinder 2");
     f.show("C:\\Data");
     f.select(f.window, "a.txt");
-    f.window->KopierElementer(false);
+    internals(f.window).KopierElementer(false);
     Fixture::countSize(f.window);
     const QString one = child<QLabel>(f.window, "sizeLabel")->text();
     QVERIFY2(one.endsWith("Filer: 1"), qPrintable(one));
 
     // Another copy, from either window, makes every window's counted size stale.
-    two->metodeX->RegisterElements("C:\\Data\\b.txt");
+    internals(two).metodeX->RegisterElements("C:\\Data\\b.txt");
     QCOMPARE(child<QLabel>(f.window, "sizeLabel")->text(), QString("Ukendt"));
     QCOMPARE(child<QLabel>(two, "sizeLabel")->text(), QString("Ukendt"));
     Fixture::countSize(f.window);
@@ -246,7 +247,7 @@ void TestExplorerWindow::pasteCopiesAndMovesAndDeleteClimbsToAFolderLeft()
     f.select(f.window, "a.txt");
     child<StrukturView>(f.window, "FilStruktur")
         ->setNodeSelected(child<StrukturView>(f.window, "FilStruktur")->allNodes().back(), true);
-    f.window->KopierElementer(false);
+    internals(f.window).KopierElementer(false);
     f.show("C:\\Arkiv");
     responder.answerJa();
     trigger("Paste");
@@ -254,8 +255,8 @@ void TestExplorerWindow::pasteCopiesAndMovesAndDeleteClimbsToAFolderLeft()
     QCOMPARE(responder.shown.first().text, QString("Skal valgte elementer kopieres?"));
     QCOMPARE(QDir(f.drives.host("C:\\Arkiv")).entryList(QDir::Files), (QStringList{"a.txt", "b.txt"}));
     QVERIFY(QFileInfo::exists(f.drives.host("C:\\Data\\a.txt")));
-    QCOMPARE(f.window->metodeX->klipbord()->elementAntal, 0);
-    QCOMPARE(f.window->pasteResultText, QString("2 filer: 2 bytes"));
+    QCOMPARE(internals(f.window).metodeX->klipbord()->elementAntal, 0);
+    QCOMPARE(internals(f.window).pasteResultText, QString("2 filer: 2 bytes"));
     f.window->actions->updateAll();
     QVERIFY(!f.window->actions->action("Paste")->isEnabled()); // nothing left to paste
 
@@ -263,7 +264,7 @@ void TestExplorerWindow::pasteCopiesAndMovesAndDeleteClimbsToAFolderLeft()
     child<RadioGroup>(f.window, "spmBox")->setItemIndex(2);
     f.show("C:\\Arkiv");
     f.select(f.window, "a.txt");
-    f.window->KopierElementer(true);
+    internals(f.window).KopierElementer(true);
     f.show("D:\\");
     responder.clear();
     trigger("Paste");
@@ -276,7 +277,7 @@ void TestExplorerWindow::pasteCopiesAndMovesAndDeleteClimbsToAFolderLeft()
     f.show("C:\\Data\\Foto\\Ferie");
     f.window->setActiveTree(StrukturNr::mapper);
     f.struktur()->udfoldStruktur1("C:\\Data\\Foto\\Ferie", true);
-    f.window->funkNo = 0;
+    internals(f.window).funkNo = 0;
     trigger("DeleteToPapirkurv");
     QVERIFY(!QFileInfo::exists(f.drives.host("C:\\Data\\Foto\\Ferie")));
     QCOMPARE(QDir(f.drives.homeTrash() + "/files").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
@@ -293,10 +294,10 @@ void TestExplorerWindow::aWindowClosedDuringAPasteClosesWhenItEnds()
     QPointer<Twinform> window = f.window;
     QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
     QVERIFY(frame);
-    window->setAktivitetsNr(1, 0);
+    internals(window).setAktivitetsNr(1, 0);
     QVERIFY(!frame->close());
     QVERIFY(window);
-    window->setAktivitetsNr(-1, 1);
+    internals(window).setAktivitetsNr(-1, 1);
     QTRY_VERIFY(window.isNull());
     QTRY_VERIFY(frame.isNull() ||
                 !child<QMdiArea>(&f.main, "clientArea")->subWindowList().contains(frame.data()));
@@ -322,13 +323,13 @@ void TestExplorerWindow::folderTreeRulesFollowTheNodeKind()
     QFETCH(int, kind);
     QFETCH(QString, enabled);
     Fixture f;
-    f.window->metodeX->RegisterElements("C:\\Data\\a.txt");
+    internals(f.window).metodeX->RegisterElements("C:\\Data\\a.txt");
     f.window->setActiveTree(StrukturNr::mapper);
     f.struktur()->udfoldStruktur1("C:\\Data", true);
     QVERIFY(child<StrukturView>(f.window, "MappeStruktur")->selectionCount() > 0);
     for (const bool bloker : {false, true}) {
         f.window->setActionUpdates(bloker);
-        f.window->funkNo = kind;
+        internals(f.window).funkNo = kind;
         f.window->actions->updateAll();
         QStringList shown;
         for (const char *name :
@@ -345,7 +346,7 @@ void TestExplorerWindow::aNewFolderStartsItsRenameAndTheRenameReachesTheDisk()
     Fixture f;
     ScriptedResponder responder;
     f.show("C:\\Arkiv");
-    f.window->funkNo = nodeKind::ingen; // a click on the empty folder's free space
+    internals(f.window).funkNo = nodeKind::ingen; // a click on the empty folder's free space
     f.window->actions->updateAll();
     f.window->actions->action("NyMappe")->trigger();
     QVERIFY(QFileInfo(f.drives.host("C:\\Arkiv\\Ny mappe")).isDir());
@@ -354,14 +355,14 @@ void TestExplorerWindow::aNewFolderStartsItsRenameAndTheRenameReachesTheDisk()
     QVERIFY(node);
     QCOMPARE(node->text, QString("Ny mappe"));
     QVERIFY(tree->viewport()->findChild<QLineEdit *>()); // its name is being edited
-    QCOMPARE(f.window->OldNodeTekst, QString("Ny mappe"));
+    QCOMPARE(internals(f.window).OldNodeTekst, QString("Ny mappe"));
 
     // The user types the name and presses Enter.
     tree->strukturModel()->setData(tree->strukturModel()->indexOf(node), "Regnskab 2026", Qt::EditRole);
     QVERIFY(QFileInfo(f.drives.host("C:\\Arkiv\\Regnskab 2026")).isDir());
     QVERIFY(!QFileInfo::exists(f.drives.host("C:\\Arkiv\\Ny mappe")));
-    QVERIFY(f.window->Timer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!f.window->Timer->isActive(), 3000);
+    QVERIFY(internals(f.window).Timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!internals(f.window).Timer->isActive(), 3000);
     QStringList shown;
     for (StrukturNode *each : tree->allNodes())
         shown << each->text;
@@ -388,15 +389,15 @@ void TestExplorerWindow::dropsMoveWithinADriveAndCopyAcrossDrives()
                         const QString &target) {
         f.show("C:\\Data");
         f.select(from, name);
-        from->DrevSource = "C:\\";
-        std::unique_ptr<QMimeData> data(from->dragData(child<StrukturView>(from, "FilStruktur")));
+        internals(from).DrevSource = "C:\\";
+        std::unique_ptr<QMimeData> data(internals(from).dragData(child<StrukturView>(from, "FilStruktur")));
         f.window->setActiveTree(StrukturNr::mapper);
         f.struktur()->udfoldStruktur1(treeFolder, true);
         f.window->setActiveTree(StrukturNr::filer); // the drag started in the file tree
         QCoreApplication::processEvents();
         const QPoint at = nodeCentre(child<StrukturView>(f.window, "MappeStruktur"), target);
         QVERIFY(at.x() >= 0);
-        f.window->treeDrop(child<StrukturView>(f.window, "MappeStruktur"), data.get(), at);
+        internals(f.window).treeDrop(child<StrukturView>(f.window, "MappeStruktur"), data.get(), at);
     };
 
     // "Anvend Drag-Drop-kopiering" on (the default): a copy even within the drive.
@@ -418,23 +419,24 @@ void TestExplorerWindow::dropsMoveWithinADriveAndCopyAcrossDrives()
     Twinform *two = f.main.getWinform("Stifinder 2");
     f.drives.writeBytes("C:\\Data\\c.txt", "c");
     two->setActiveTree(StrukturNr::filer);
-    two->mappeKontrol(two->metodeX->strukturY()->makeStruktur2("C:\\Data"), true);
+    two->mappeKontrol(internals(two).metodeX->strukturY()->makeStruktur2("C:\\Data"), true);
     f.select(two, "c.txt");
-    std::unique_ptr<QMimeData> data(two->dragData(child<StrukturView>(two, "FilStruktur")));
+    std::unique_ptr<QMimeData> data(internals(two).dragData(child<StrukturView>(two, "FilStruktur")));
     f.window->setActiveTree(StrukturNr::mapper);
     f.struktur()->udfoldStruktur1("C:\\Arkiv", true);
     QCoreApplication::processEvents();
-    f.window->treeDrop(child<StrukturView>(f.window, "MappeStruktur"), data.get(),
-                       nodeCentre(child<StrukturView>(f.window, "MappeStruktur"), "Arkiv"));
+    internals(f.window).treeDrop(child<StrukturView>(f.window, "MappeStruktur"), data.get(),
+                                 nodeCentre(child<StrukturView>(f.window, "MappeStruktur"), "Arkiv"));
     QVERIFY(QFileInfo::exists(f.drives.host("C:\\Arkiv\\c.txt")));
     QVERIFY(!QFileInfo::exists(f.drives.host("C:\\Data\\c.txt"))); // same drive, so moved
 
     // Onto empty space of the path bar: nothing is pasted, the elements stay on the clipboard.
     f.show("C:\\Data");
     f.select(f.window, "a.txt");
-    std::unique_ptr<QMimeData> last(f.window->dragData(child<StrukturView>(f.window, "FilStruktur")));
-    f.window->pathBarDrop(last.get(), QPoint(child<QTabBar>(f.window, "stibox")->width() + 50, 5));
-    QVERIFY(f.window->metodeX->klipbord()->elementAntal > 0);
+    std::unique_ptr<QMimeData> last(
+        internals(f.window).dragData(child<StrukturView>(f.window, "FilStruktur")));
+    internals(f.window).pathBarDrop(last.get(), QPoint(child<QTabBar>(f.window, "stibox")->width() + 50, 5));
+    QVERIFY(internals(f.window).metodeX->klipbord()->elementAntal > 0);
     QVERIFY2(responder.shown.isEmpty(), qPrintable(responder.texts().join(" | ")));
 }
 
@@ -451,7 +453,7 @@ void TestExplorerWindow::renameByDialogKeepsTheExtension()
             if (node->text == name)
                 child<StrukturView>(f.window, "FilStruktur")->selectNode(node); // as a click leaves it
         }
-        f.window->funkNo = 1;
+        internals(f.window).funkNo = 1;
         f.window->actions->updateAll();
         f.window->actions->action("Rename")->trigger();
     };
@@ -493,7 +495,7 @@ void TestExplorerWindow::newFilesFromTemplatesGetFreeNamesAndTheirRename()
     Fixture f;
     ScriptedResponder responder;
     f.show("C:\\Arkiv");
-    f.window->funkNo = 0;
+    internals(f.window).funkNo = 0;
     for (int i = 0; i < 2; ++i) {
         f.window->actions->updateAll();
         f.window->actions->action("Action3")->trigger(); // "Hjemmeside.html"
@@ -521,7 +523,7 @@ void TestExplorerWindow::egenskaberShowsThePageOfTheSelectedKind()
         if (node->text == "a.txt")
             child<StrukturView>(f.window, "FilStruktur")->selectNode(node);
     }
-    f.window->funkNo = 1;
+    internals(f.window).funkNo = 1;
     f.window->actions->updateAll();
     QVERIFY(f.window->actions->action("Info")->isEnabled());
     f.window->actions->action("Info")->trigger();
@@ -533,7 +535,7 @@ void TestExplorerWindow::egenskaberShowsThePageOfTheSelectedKind()
     // The drive node of the folder tree.
     f.window->setActiveTree(StrukturNr::mapper);
     f.struktur()->udfoldStruktur1("C:", true);
-    f.window->funkNo = 4;
+    internals(f.window).funkNo = 4;
     f.window->actions->updateAll();
     f.window->actions->action("Info")->trigger();
     QCOMPARE(egenskaber->SideNummer, 2);

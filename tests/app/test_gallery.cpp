@@ -15,6 +15,7 @@
 #include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
+#include "support/winformprobe.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -105,7 +106,7 @@ void TestGallery::commandsReachTheExplorerWindow()
     main.makeNewStifinder();
     Twinform *explorer = main.getWinform("Stifinder 1");
     child<RadioGroup>(explorer, "spmBox")->setItemIndex(2); // delete without the explorer's own question
-    TStrukturCompo *tree = explorer->metodeX->strukturY();
+    TStrukturCompo *tree = internals(explorer).metodeX->strukturY();
     explorer->setActiveTree(StrukturNr::filer);
     explorer->mappeKontrol(tree->makeStruktur2("C:\\Andet"), true);
     child<QLineEdit>(&main, "EditSti")->setText("C:\\Foto\\a.jpg");
@@ -125,10 +126,10 @@ void TestGallery::commandsReachTheExplorerWindow()
     // Copied to the explorer window's clipboard: the picture, then its folder.
     gallery->actions->action("AKopier")->trigger();
     gallery->actions->action("AkopierMappe")->trigger();
-    Klipbord *klipbord = explorer->metodeX->klipbord();
+    Klipbord *klipbord = internals(explorer).metodeX->klipbord();
     QVERIFY(klipbord->Filliste->contains("C:\\Foto\\b.jpg"));
     QVERIFY(klipbord->Mappeliste->contains("C:\\Foto"));
-    QVERIFY(!explorer->metodeX->flytElementer()); // a copy, not a cut
+    QVERIFY(!internals(explorer).metodeX->flytElementer()); // a copy, not a cut
     ScriptedResponder responder;
     main.RegisterEleFromGal("C:\\Foto\\væk.jpg");
     QCOMPARE(responder.texts(), QStringList{"Elementet blev ikke fundet."});

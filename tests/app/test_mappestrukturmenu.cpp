@@ -17,6 +17,7 @@
 #include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
+#include "support/winformprobe.h"
 #include "tools/mappestruktur/mappestrukturform.h"
 
 #include <QDir>
@@ -139,7 +140,7 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
     QVERIFY(reloadEnabled(window));
 
     // F3 builds it again after the tree changed; the name is matched without regard to case.
-    window->metodeX->strukturY()->makePreDrives();
+    internals(window).metodeX->strukturY()->makePreDrives();
     QVERIFY(describe(child<StrukturView>(window, "MappeStruktur")) != level);
     main.OnClickCaption = "MOR & FAR";
     window->actions->action("aReloadStruktur")->trigger();
@@ -252,7 +253,7 @@ void TestMappestrukturMenu::tilfoejAddsTheCurrentFolder()
     child<QMdiArea>(&main, "clientArea")
         ->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
     window->visIFilStruktur("C:\\Data\\Breve");
-    QCOMPARE(window->metodeX->strukturY()->mappenavn(), QString("C:\\Data\\Breve"));
+    QCOMPARE(internals(window).metodeX->strukturY()->mappenavn(), QString("C:\\Data\\Breve"));
     main.actions->updateAll();
     QVERIFY(main.actions->action("aInsertMappe")->isEnabled());
     main.actions->action("aInsertMappe")->trigger();

@@ -12,6 +12,7 @@
 #include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
+#include "support/winformprobe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,8 +52,8 @@ struct Fixture
         main.makeNewStifinder();
         window = main.getWinform("Stifinder 1");
     }
-    TStrukturCompo *struktur() const { return window->metodeX->strukturY(); }
-    Klipbord *klipbord() const { return window->metodeX->klipbord(); }
+    TStrukturCompo *struktur() const { return internals(window).metodeX->strukturY(); }
+    Klipbord *klipbord() const { return internals(window).metodeX->klipbord(); }
     QStringList tabs() const
     {
         QStringList result;
@@ -136,7 +137,7 @@ void TestNavigation::pathBarTabsFollowThePath()
     QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Data\\Foto"));
     QCOMPARE(child<QLineEdit>(f.window, "mappenavnFelt")->text(), QString("Foto"));
     QCOMPARE(child<QLineEdit>(f.window, "AktuelleElementEdit")->text(), QString("Mappe"));
-    f.window->stiboxChange(1);
+    internals(f.window).stiboxChange(1);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Data"));
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data", "Foto"}));
     QVERIFY(f.fileNode("a.txt"));
@@ -145,26 +146,26 @@ void TestNavigation::pathBarTabsFollowThePath()
     f.window->mappeKontrol("C:\\Data\\Foto\\f.jpg", true);
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data", "Foto", "f.jpg"}));
     QCOMPARE(child<QLineEdit>(f.window, "AktuelleElementEdit")->text(), QString("Fil"));
-    f.window->stiboxChange(0);
-    f.window->stiboxChange(3);
+    internals(f.window).stiboxChange(0);
+    internals(f.window).stiboxChange(3);
     QCOMPARE(child<StrukturView>(f.window, "FilStruktur")->selectedNode(), f.fileNode("f.jpg"));
     QCOMPARE(f.struktur()->filnavn(), QString("C:\\Data\\Foto\\f.jpg"));
-    QCOMPARE(f.window->getStien(0), QString("C:"));
+    QCOMPARE(internals(f.window).getStien(0), QString("C:"));
 
     // Paths with empty components keep tabs and components together.
-    f.window->udskrivSti("\\\\server\\share\\Mappe");
+    internals(f.window).udskrivSti("\\\\server\\share\\Mappe");
     QCOMPARE(f.tabs(), (QStringList{"server", "share", "Mappe"}));
-    QCOMPARE(f.window->getStien(1), QString("\\\\server\\share"));
-    f.window->udskrivSti("C:\\Data\\");
+    QCOMPARE(internals(f.window).getStien(1), QString("\\\\server\\share"));
+    internals(f.window).udskrivSti("C:\\Data\\");
     QCOMPARE(f.tabs(), (QStringList{"C:", "Data"}));
     QCOMPARE(child<QTabBar>(f.window, "stibox")->currentIndex(), 1);
-    QCOMPARE(f.window->getStien(1), QString("C:\\Data"));
+    QCOMPARE(internals(f.window).getStien(1), QString("C:\\Data"));
 }
 
 void TestNavigation::backAndForwardWrap()
 {
     Fixture f;
-    f.window->historieDir->DeleteAlleItems();
+    internals(f.window).historieDir->DeleteAlleItems();
     f.show("C:\\Data");
     QVERIFY(!f.enabled("Tilbage"));
     QVERIFY(!f.enabled("Frem"));
@@ -173,16 +174,16 @@ void TestNavigation::backAndForwardWrap()
     QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->count(), 3);
     QVERIFY(f.enabled("Tilbage") && f.enabled("Frem"));
     child<QListWidget>(f.window, "HistorieListe")->setCurrentRow(1);
-    f.window->fremExecute();
-    f.window->fremExecute();
+    internals(f.window).fremExecute();
+    internals(f.window).fremExecute();
     QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->currentRow(), 0);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Data"));
-    f.window->tilbageExecute();
+    internals(f.window).tilbageExecute();
     QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->currentRow(), 2);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Arkiv"));
     // A visited folder that vanished is skipped silently; the selection stays on it.
     QDir(f.drives.host("C:\\Data\\Foto")).removeRecursively();
-    f.window->tilbageExecute();
+    internals(f.window).tilbageExecute();
     QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->currentRow(), 1);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Arkiv"));
 }
@@ -192,19 +193,19 @@ void TestNavigation::knownFolderInTheFolderTreeLeavesThePathField()
     Fixture f;
     child<QLineEdit>(&f.main, "EditSti")->setText("uændret");
     child<RadioGroup>(f.window, "mappeBox")->setItemIndex(0);
-    f.window->openMappeStruktur("C:\\Users\\Tester\\Pictures");
+    internals(f.window).openMappeStruktur("C:\\Users\\Tester\\Pictures");
     QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("uændret"));
     QCOMPARE(f.window->activeTree(), StrukturNr::mapper);
     QCOMPARE(child<StrukturView>(f.window, "MappeStruktur")->allNodes().size(),
              std::size_t(4)); // C:, Users, Tester, Pictures
     child<RadioGroup>(f.window, "mappeBox")->setItemIndex(1);
-    f.window->openMappeStruktur("C:\\Users\\Tester\\Pictures");
+    internals(f.window).openMappeStruktur("C:\\Users\\Tester\\Pictures");
     QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Users\\Tester\\Pictures"));
     ScriptedResponder responder;
-    f.window->openMappeStruktur(f.window->getSpecialMappe(1)); // no OneDrive folder
+    internals(f.window).openMappeStruktur(internals(f.window).getSpecialMappe(1)); // no OneDrive folder
     QCOMPARE(responder.texts(), QStringList{"Mappen blev ikke fundet."});
     QDir().mkpath(f.drives.host("C:\\Users\\Tester\\Videos\\Captures"));
-    QCOMPARE(f.window->getSpecialMappe(3), QString("C:\\Users\\Tester\\Videos\\Captures"));
+    QCOMPARE(internals(f.window).getSpecialMappe(3), QString("C:\\Users\\Tester\\Videos\\Captures"));
 }
 
 void TestNavigation::contextMenusByTreeAndKind()
@@ -212,18 +213,18 @@ void TestNavigation::contextMenusByTreeAndKind()
     Fixture f;
     f.struktur()->udfoldStruktur1("C:\\Data", true);
     f.window->setActiveTree(StrukturNr::mapper);
-    QCOMPARE(f.window->contextMenuFor(child<StrukturView>(f.window, "MappeStruktur")),
+    QCOMPARE(internals(f.window).contextMenuFor(child<StrukturView>(f.window, "MappeStruktur")),
              child<QMenu>(f.window, "PUdirbox"));
     child<StrukturView>(f.window, "MappeStruktur")
         ->selectNode(child<StrukturView>(f.window, "MappeStruktur")->firstNode());
-    QCOMPARE(f.window->contextMenuFor(child<StrukturView>(f.window, "MappeStruktur")),
+    QCOMPARE(internals(f.window).contextMenuFor(child<StrukturView>(f.window, "MappeStruktur")),
              child<QMenu>(f.window, "PUdirboxDrev"));
-    QCOMPARE(f.window->contextMenuFor(child<StrukturView>(f.window, "FilStruktur")), nullptr);
+    QCOMPARE(internals(f.window).contextMenuFor(child<StrukturView>(f.window, "FilStruktur")), nullptr);
     f.show("C:\\Data");
-    QCOMPARE(f.window->contextMenuFor(child<StrukturView>(f.window, "MappeStruktur")),
+    QCOMPARE(internals(f.window).contextMenuFor(child<StrukturView>(f.window, "MappeStruktur")),
              nullptr); // the file tree is active
     child<StrukturView>(f.window, "FilStruktur")->selectNode(f.fileNode("a.txt"));
-    QCOMPARE(f.window->contextMenuFor(child<StrukturView>(f.window, "FilStruktur")),
+    QCOMPARE(internals(f.window).contextMenuFor(child<StrukturView>(f.window, "FilStruktur")),
              child<QMenu>(f.window, "PUfilbox"));
     QStringList items;
     for (QAction *item : child<QMenu>(f.window, "PUdirboxDrev")->actions())
@@ -250,11 +251,11 @@ void TestNavigation::selectionCommandsEnabling()
     QVERIFY(!f.enabled("selectAlleElementer"));
 
     child<QCheckBox>(f.window, "udfoldCheck")->setChecked(true);
-    f.window->setMarkerButton();
+    internals(f.window).setMarkerButton();
     QVERIFY(child<QToolButton>(f.window, "aSelectButton")->isHidden());
     QCOMPARE(f.window->actions->action("inverterSelection")->text(), QString());
     child<QCheckBox>(f.window, "udfoldCheck")->setChecked(false);
-    f.window->setMarkerButton();
+    internals(f.window).setMarkerButton();
     QCOMPARE(f.window->actions->action("deselectElementer")->text(), QString("Fjern alle markeringer"));
 }
 
@@ -263,9 +264,9 @@ void TestNavigation::copyingTwiceOrInAnotherCaseLeavesOneRow()
     Fixture f;
     f.show("C:\\Data");
     f.select({"a.txt"});
-    f.window->KopierElementer(false);
-    f.window->KopierElementer(false);
-    f.window->metodeX->RegisterElements("c:\\DATA\\A.TXT");
+    internals(f.window).KopierElementer(false);
+    internals(f.window).KopierElementer(false);
+    internals(f.window).metodeX->RegisterElements("c:\\DATA\\A.TXT");
     QCOMPARE(paths(*f.klipbord()->Filliste), QStringList{"C:\\Data\\a.txt"});
     QCOMPARE(child<QTabWidget>(f.window, "winBog")->currentIndex(), 5); // "Gå til indstillinger"
     QCOMPARE(child<QLineEdit>(f.window, "EditFil")->text(), QString("1"));
@@ -276,11 +277,11 @@ void TestNavigation::moveFlagIsPerWindow()
     Fixture f(false);
     f.show("C:\\Data");
     f.select({"a.txt"});
-    f.window->KopierElementer(true);
-    QVERIFY(f.window->metodeX->flytElementer());
+    internals(f.window).KopierElementer(true);
+    QVERIFY(internals(f.window).metodeX->flytElementer());
     f.select({"b.txt"});
-    f.window->KopierElementer(false);
-    QVERIFY(!f.window->metodeX->flytElementer()); // a paste now copies both
+    internals(f.window).KopierElementer(false);
+    QVERIFY(!internals(f.window).metodeX->flytElementer()); // a paste now copies both
     QCOMPARE(f.klipbord()->Filliste->count(), 2);
 }
 
@@ -297,22 +298,22 @@ void TestNavigation::aCutTravelsWithItsRows()
     Fixture f(shared);
     f.main.makeNewStifinder();
     Twinform *two = f.main.getWinform("Stifinder 2");
-    QCOMPARE(two->metodeX->klipbord() == f.klipbord(), shared);
+    QCOMPARE(internals(two).metodeX->klipbord() == f.klipbord(), shared);
     f.show("C:\\Data");
     f.select({"a.txt"});
-    f.window->KopierElementer(true);
+    internals(f.window).KopierElementer(true);
     if (!shared)
         f.main.kopierKlipbordsdata("Stifinder 1", *f.klipbord()->Mappeliste, *f.klipbord()->Filliste,
                                    f.klipbord()->flytElementer);
-    QVERIFY(two->metodeX->flytElementer());
+    QVERIFY(internals(two).metodeX->flytElementer());
 
     // Window 2 pastes: what was cut is moved, not copied, and nothing is left behind.
-    TStrukturCompo *struktur2 = two->metodeX->strukturY();
+    TStrukturCompo *struktur2 = internals(two).metodeX->strukturY();
     two->setActiveTree(StrukturNr::filer);
     two->mappeKontrol(struktur2->makeStruktur2("C:\\Arkiv"), true);
     ScriptedResponder responder;
     responder.answerJa(); // "Skal valgte elementer flyttes?"
-    two->PasteElementer(two->activeTree());
+    internals(two).PasteElementer(two->activeTree());
     QCOMPARE(responder.shown.value(0).text, QString("Skal valgte elementer flyttes?"));
     QVERIFY(QFileInfo::exists(f.drives.host("C:\\Arkiv\\a.txt")));
     QVERIFY(!QFileInfo::exists(f.drives.host("C:\\Data\\a.txt")));
@@ -326,7 +327,8 @@ void TestNavigation::anAmpersandInAFolderNameIsNoShortcutMarker()
     f.show("C:\\Mor & Far");
     QCOMPARE(f.tabs().last(), QString("Mor && Far")); // drawn as "Mor & Far"
     // The tab still leads to the folder.
-    QCOMPARE(f.window->getStien(child<QTabBar>(f.window, "stibox")->count() - 1), QString("C:\\Mor & Far"));
+    QCOMPARE(internals(f.window).getStien(child<QTabBar>(f.window, "stibox")->count() - 1),
+             QString("C:\\Mor & Far"));
 }
 
 void TestNavigation::pasteLoadDropsVanishedRowsAndSkipsTheDestination()
@@ -336,12 +338,12 @@ void TestNavigation::pasteLoadDropsVanishedRowsAndSkipsTheDestination()
     QVERIFY(QFile::link(f.drives.host("C:\\Arkiv"), f.drives.host("C:\\Genvej")));
     for (const char *path :
          {"C:\\Data\\a.txt", "C:\\Data\\b.txt", "C:\\Data\\Foto", "C:\\Arkiv", "C:\\Genvej"})
-        f.window->metodeX->RegisterElements(path);
+        internals(f.window).metodeX->RegisterElements(path);
     QFile::remove(f.drives.host("C:\\Data\\b.txt"));
     f.show("C:\\Arkiv");
     QString destination;
     QStringList folders, files;
-    QVERIFY(f.window->loadListerne(f.window->activeTree(), destination, folders, files));
+    QVERIFY(internals(f.window).loadListerne(f.window->activeTree(), destination, folders, files));
     QCOMPARE(folders, QStringList{"C:\\Data\\Foto"});
     QCOMPARE(files, QStringList{"C:\\Data\\a.txt"});
     QCOMPARE(paths(*f.klipbord()->Filliste), QStringList{"C:\\Data\\a.txt"});
@@ -351,12 +353,12 @@ void TestNavigation::pasteLoadDropsVanishedRowsAndSkipsTheDestination()
 void TestNavigation::folderPastedIntoItselfGivesBothMessages()
 {
     Fixture f;
-    f.window->metodeX->RegisterElements("C:\\Arkiv");
+    internals(f.window).metodeX->RegisterElements("C:\\Arkiv");
     f.show("C:\\Arkiv");
     ScriptedResponder responder;
     QString destination;
     QStringList folders, files;
-    QVERIFY(!f.window->loadListerne(f.window->activeTree(), destination, folders, files));
+    QVERIFY(!internals(f.window).loadListerne(f.window->activeTree(), destination, folders, files));
     QCOMPARE(destination, QString());
     QCOMPARE(
         responder.texts(),
@@ -367,7 +369,7 @@ void TestNavigation::folderPastedIntoItselfGivesBothMessages()
     responder.clear();
     f.window->setActiveTree(StrukturNr::mapper);
     child<StrukturView>(f.window, "MappeStruktur")->deselectAll();
-    QVERIFY(!f.window->loadListerne(f.window->activeTree(), destination, folders, files));
+    QVERIFY(!internals(f.window).loadListerne(f.window->activeTree(), destination, folders, files));
     QCOMPARE(responder.texts(),
              QStringList{"Der mangler en destination for \"Sæt-ind\" funktionen.\rVælg mappen, "
                          "hvor elementerne skal kopieres til og prøv igen."});
@@ -377,12 +379,12 @@ void TestNavigation::confirmedPasteClearsOnlyTickedRows()
 {
     Fixture f;
     for (const char *path : {"C:\\Data\\a.txt", "C:\\Data\\b.txt"})
-        f.window->metodeX->RegisterElements(path);
+        internals(f.window).metodeX->RegisterElements(path);
     f.klipbord()->Filliste->setChecked(1, false);
-    f.window->lukKlipbordKontrol(false);
+    internals(f.window).lukKlipbordKontrol(false);
     QCOMPARE(f.klipbord()->Filliste->count(), 2);
     child<QCheckBox>(f.window, "rydCheck")->setChecked(true);
-    f.window->lukKlipbordKontrol(true);
+    internals(f.window).lukKlipbordKontrol(true);
     QCOMPARE(paths(*f.klipbord()->Filliste), QStringList{"C:\\Data\\b.txt"});
 }
 
@@ -390,22 +392,22 @@ void TestNavigation::restoreAfterMoveAndAfterCopy()
 {
     Fixture f;
     f.show("C:\\Arkiv");
-    f.window->metodeX->RegisterElements("C:\\Data\\a.txt");
+    internals(f.window).metodeX->RegisterElements("C:\\Data\\a.txt");
     ScriptedResponder responder;
     responder.answerJa(); // "Skal valgte elementer kopieres?"
-    f.window->PasteElementer(f.window->activeTree());
+    internals(f.window).PasteElementer(f.window->activeTree());
     QVERIFY(QFileInfo::exists(f.drives.host("C:\\Arkiv\\a.txt")));
     QCOMPARE(f.klipbord()->Filliste->count(), 0); // "Ryd kopieringslister" is on by default
     QVERIFY(f.enabled("klipbordsGendannelse"));
-    f.window->klipbordsGendannelse(); // after a copy the row comes back
+    internals(f.window).klipbordsGendannelse(); // after a copy the row comes back
     QCOMPARE(paths(*f.klipbord()->Filliste), QStringList{"C:\\Data\\a.txt"});
 
-    f.window->metodeX->setFlytElementer(true);
+    internals(f.window).metodeX->setFlytElementer(true);
     responder.answerJa();
     responder.answerClash(1); // "Overskriv alle"
-    f.window->PasteElementer(f.window->activeTree());
+    internals(f.window).PasteElementer(f.window->activeTree());
     QVERIFY(!QFileInfo::exists(f.drives.host("C:\\Data\\a.txt")));
-    f.window->klipbordsGendannelse(); // after a move there is nothing to bring back
+    internals(f.window).klipbordsGendannelse(); // after a move there is nothing to bring back
     QCOMPARE(f.klipbord()->Filliste->count(), 0);
     QCOMPARE(responder.unexpectedQuestions, 0);
 }
@@ -415,7 +417,7 @@ void TestNavigation::fjernRemovesHighlightedAndChecked()
     Fixture f;
     for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) {
         f.drives.writeBytes(QString("C:\\F\\") + name, "x");
-        f.window->metodeX->RegisterElements(QString("C:\\F\\") + name);
+        internals(f.window).metodeX->RegisterElements(QString("C:\\F\\") + name);
     }
     Tlisteform *clipboard = qobject_cast<Tlisteform *>(f.main.clipboardFrame(f.klipbord())->widget());
     QVERIFY(clipboard);
@@ -468,8 +470,8 @@ void TestNavigation::clipboardWindowOptions()
 void TestNavigation::cancelCommandsAndTransferRule()
 {
     Fixture f(false);
-    f.window->metodeX->RegisterElements("C:\\Data\\a.txt");
-    f.window->metodeX->RegisterElements("C:\\Arkiv");
+    internals(f.window).metodeX->RegisterElements("C:\\Data\\a.txt");
+    internals(f.window).metodeX->RegisterElements("C:\\Arkiv");
     QVERIFY(f.enabled("AnnullerKopiering"));
     QVERIFY(!f.enabled("KlipbordsdataTransfer")); // one window, "Aktiver" off
     f.main.makeNewStifinder();
@@ -480,7 +482,7 @@ void TestNavigation::cancelCommandsAndTransferRule()
     f.main.processCount = 0;
     QVERIFY(f.enabled("KlipbordsdataTransfer"));
     f.window->actions->action("KlipbordsdataTransfer")->trigger();
-    QCOMPARE(f.main.getWinform("Stifinder 2")->metodeX->klipbord()->Filliste->count(), 1);
+    QCOMPARE(internals(f.main.getWinform("Stifinder 2")).metodeX->klipbord()->Filliste->count(), 1);
     QVERIFY(!child<QCheckBox>(f.window, "KDTcheck")->isChecked());
     f.window->actions->action("aAnnullerFiler")->trigger();
     QCOMPARE(f.klipbord()->Filliste->count(), 0);
@@ -544,10 +546,10 @@ void TestNavigation::typingANameMakesItTheCurrentElement()
     QTest::keyClick(child<StrukturView>(f.window, "FilStruktur"), Qt::Key_A, Qt::ShiftModifier);
     QCOMPARE(child<StrukturView>(f.window, "FilStruktur")->selectedNode(), f.fileNode("a.txt"));
     QCOMPARE(child<QLineEdit>(&f.main, "EditSti")->text(), QString("C:\\Data\\a.txt"));
-    f.window->favChanged = true;
+    internals(f.window).favChanged = true;
     f.window->actions->updateAll();
     f.window->actions->action("aInsertFavoritmappe")->trigger();
-    QCOMPARE(f.window->FavFiler->GetFilnavn(0), QString("C:\\Data\\a.txt"));
+    QCOMPARE(internals(f.window).FavFiler->GetFilnavn(0), QString("C:\\Data\\a.txt"));
 
     f.window->setActiveTree(StrukturNr::mapper);
     f.struktur()->udfoldStruktur1("C:\\Data", false);

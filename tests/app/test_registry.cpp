@@ -13,6 +13,7 @@
 #include "support/children.h"
 #include "support/headlessdialogs.h"
 #include "support/testdrives.h"
+#include "support/winformprobe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,7 +90,7 @@ void startShown(Tmainform &main, bool sharing, int more)
 // Shows the clipboard window of `caption` as the user does, with its tab.
 Tlisteform *showClipboardOf(Tmainform &main, const QString &caption)
 {
-    Klipbord *klipbord = main.getWinform(caption)->metodeX->klipbord();
+    Klipbord *klipbord = internals(main.getWinform(caption)).metodeX->klipbord();
     main.showClipboardWindow(klipbord);
     auto *window = qobject_cast<Tlisteform *>(main.clipboardFrame(klipbord)->widget());
     window->FormActivate();
@@ -167,7 +168,8 @@ void TestRegistry::windowFilesAreNamedByNumber()
     QCOMPARE(third->favouriteFoldersFile(), kOpt + "favoritmapper3.txt");
     QCOMPARE(third->favouriteFilesFile(), kOpt + "favoritfiler3.txt");
     QCOMPARE(third->savedTreeFile(), kOpt + "GemHentStruktur Stifinder 3.txt");
-    QCOMPARE(third->metodeX->strukturY()->gemHentFilnavn(), kOpt + "GemHentStruktur Stifinder 3.txt");
+    QCOMPARE(internals(third).metodeX->strukturY()->gemHentFilnavn(),
+             kOpt + "GemHentStruktur Stifinder 3.txt");
     ScriptedResponder responder;
     QVERIFY(!main.getWinform("Stifinder 9"));
     QCOMPARE(responder.texts(),
@@ -211,7 +213,7 @@ void TestRegistry::explorerOptions()
     main.makeNewStifinder();
     Twinform *window = main.getWinform("Stifinder 1");
     QVERIFY(window);
-    TStrukturCompo *struktur = window->metodeX->strukturY();
+    TStrukturCompo *struktur = internals(window).metodeX->strukturY();
     const QStringList written = window->optionLines();
     if (lineCount != 24 || value == "abc") {
         // Defaults for lines 0 to 5 and 18.
@@ -281,9 +283,9 @@ void TestRegistry::closingSavesFavouritesNotHistory()
     Tmainform main;
     main.makeNewStifinder();
     Twinform *window = main.getWinform("Stifinder 1");
-    window->FavDir->InsertItem("C:\\Data", "Data");
+    internals(window).FavDir->InsertItem("C:\\Data", "Data");
     window->mappeKontrol("C:\\Data", true);
-    QVERIFY(window->historieDir->antal() > 0);
+    QVERIFY(internals(window).historieDir->antal() > 0);
     main.CloseElementExecute();
     QTRY_VERIFY(main.explorerWindows().isEmpty());
     QCOMPARE(core::readLines(kOpt + "favoritmapper1.txt").value(), (QStringList{"Data", "C:\\Data"}));
@@ -302,8 +304,8 @@ void TestRegistry::numberingWithoutSharing()
     for (int i = 0; i < 3; ++i)
         main.makeNewStifinder();
     QCOMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 1", "Stifinder 2", "Stifinder 3"}));
-    QVERIFY(main.getWinform("Stifinder 1")->metodeX->klipbord() !=
-            main.getWinform("Stifinder 2")->metodeX->klipbord());
+    QVERIFY(internals(main.getWinform("Stifinder 1")).metodeX->klipbord() !=
+            internals(main.getWinform("Stifinder 2")).metodeX->klipbord());
     main.CloseElementExecute();
     QTRY_COMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 1", "Stifinder 2"}));
     QCOMPARE(main.NewCount, 2);
@@ -364,13 +366,14 @@ void TestRegistry::sharedClipboardSurvivesWindowOne()
     main.makeNewStifinder();
     Twinform *one = main.getWinform("Stifinder 1");
     Twinform *two = main.getWinform("Stifinder 2");
-    QCOMPARE(one->metodeX->klipbord(), two->metodeX->klipbord());
-    one->metodeX->RegisterElements("C:\\a.txt");
+    QCOMPARE(internals(one).metodeX->klipbord(), internals(two).metodeX->klipbord());
+    internals(one).metodeX->RegisterElements("C:\\a.txt");
     one->parentWidget()->close();
     QTRY_COMPARE(main.explorerWindows().size(), 1);
-    QCOMPARE(two->metodeX->klipbord()->Filliste->count(), 1);
+    QCOMPARE(internals(two).metodeX->klipbord()->Filliste->count(), 1);
     main.makeNewStifinder(); // numbered 2 again, sharing the same rows
-    QCOMPARE(main.explorerWindows().first()->metodeX->klipbord(), two->metodeX->klipbord());
+    QCOMPARE(internals(main.explorerWindows().first()).metodeX->klipbord(),
+             internals(two).metodeX->klipbord());
 }
 
 void TestRegistry::transferSkipsUntickedAndVanishedRows()
@@ -386,14 +389,14 @@ void TestRegistry::transferSkipsUntickedAndVanishedRows()
     Twinform *one = main.getWinform("Stifinder 1");
     Twinform *two = main.getWinform("Stifinder 2");
     for (const char *path : {"C:\\a.txt", "C:\\b.txt", "C:\\c.txt", "C:\\M"})
-        one->metodeX->RegisterElements(path);
-    Klipbord *source = one->metodeX->klipbord();
+        internals(one).metodeX->RegisterElements(path);
+    Klipbord *source = internals(one).metodeX->klipbord();
     source->Filliste->setChecked(1, false);
     QFile::remove(drives.host("C:\\c.txt"));
     child<QTabWidget>(two, "winBog")->setCurrentIndex(0);
     child<QCheckBox>(two, "KDTcheck")->setChecked(true);
     main.kopierKlipbordsdata("Stifinder 1", *source->Mappeliste, *source->Filliste, false);
-    Klipbord *target = two->metodeX->klipbord();
+    Klipbord *target = internals(two).metodeX->klipbord();
     QCOMPARE(target->Filliste->count(), 1);
     QCOMPARE(target->Filliste->row(0).path, QString("C:\\a.txt"));
     QCOMPARE(target->Mappeliste->count(), 1);
@@ -417,7 +420,7 @@ void TestRegistry::clipboardWindowsShowOnlyWhenAskedFor()
     main.actions->action("aVisKlipbordet")->trigger();
     QCOMPARE(qobject_cast<Tlisteform *>(child<QMdiArea>(&main, "clientArea")->activeSubWindow()->widget())
                  ->klipbord(),
-             one->metodeX->klipbord());
+             internals(one).metodeX->klipbord());
 
     // Clipboard tabs come first in the order their windows were made, whatever order they show in.
     showClipboardOf(main, "Stifinder 3");
@@ -505,7 +508,7 @@ void TestRegistry::secondClipboardTabGoesBeforeTheOthers()
     for (Twinform *window : main.explorerWindows())
         window->FormActivate();
     for (const char *caption : {"Stifinder 1", "Stifinder 2"}) {
-        Klipbord *klipbord = main.getWinform(caption)->metodeX->klipbord();
+        Klipbord *klipbord = internals(main.getWinform(caption)).metodeX->klipbord();
         main.showClipboardWindow(klipbord);
         qobject_cast<Tlisteform *>(main.clipboardFrame(klipbord)->widget())->FormActivate();
     }
@@ -545,9 +548,9 @@ void TestRegistry::droppedFilesOnlyRegisterRows()
     main.makeNewStifinder();
     Twinform *window = main.getWinform("Stifinder 1");
     const QStringList before = window->optionLines();
-    window->registerDropped(
-        {"C:\\D\\a.txt", "C:\\D\\b.txt", "C:\\D\\Mappe", "C:\\D\\c.txt", "C:\\D\\væk.txt"});
-    Klipbord *klipbord = window->metodeX->klipbord();
+    internals(window).registerDropped(
+        QStringList{"C:\\D\\a.txt", "C:\\D\\b.txt", "C:\\D\\Mappe", "C:\\D\\c.txt", "C:\\D\\væk.txt"});
+    Klipbord *klipbord = internals(window).metodeX->klipbord();
     QCOMPARE(klipbord->Filliste->count(), 3);
     QCOMPARE(klipbord->Mappeliste->count(), 1);
     QCOMPARE(window->optionLines(), before);
@@ -595,12 +598,12 @@ void TestRegistry::activityCounterAndNotifications()
     Tmainform main;
     main.makeNewStifinder();
     Twinform *window = main.getWinform("Stifinder 1");
-    QVERIFY(window->funkTilladt);
+    QVERIFY(internals(window).funkTilladt);
     bool busyInside = false;
-    QVERIFY(window->operationBracket(QString(), 1,
-                                     [&] { busyInside = !window->funkTilladt && main.processCount == 1; }));
+    QVERIFY(internals(window).operationBracket(
+        QString(), 1, [&] { busyInside = !internals(window).funkTilladt && main.processCount == 1; }));
     QVERIFY(busyInside);
-    QVERIFY(window->funkTilladt);
+    QVERIFY(internals(window).funkTilladt);
     QCOMPARE(main.processCount, 0);
 
     // With notifications on, a finished paste says what was copied: through the notifier, or
@@ -608,13 +611,13 @@ void TestRegistry::activityCounterAndNotifications()
     QStringList shown;
     main.notifier = std::make_unique<FakeNotifier>(false, &shown);
     child<QCheckBox>(&main, "beskedCheck")->setChecked(true);
-    window->pasteResultText.clear();
-    window->setAktivitetsNr(0, 1);
+    internals(window).pasteResultText.clear();
+    internals(window).setAktivitetsNr(0, 1);
     QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(),
              QString("Information: Der blev kopieret 0 bytes"));
     main.UdskrivInfo(QString());
     main.notifier = std::make_unique<FakeNotifier>(true, &shown);
-    window->setAktivitetsNr(0, 1);
+    internals(window).setAktivitetsNr(0, 1);
     QCOMPARE(shown, QStringList{"2 Information: Der blev kopieret 0 bytes"});
     QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(), QString());
 
@@ -622,20 +625,20 @@ void TestRegistry::activityCounterAndNotifications()
     ScriptedResponder responder;
     responder.answerNej();
     main.processCount = 1;
-    QVERIFY(!window->operationBracket("Skal der slettes?", 2, [] { QFAIL("must not run"); }));
+    QVERIFY(!internals(window).operationBracket("Skal der slettes?", 2, [] { QFAIL("must not run"); }));
     QCOMPARE(responder.texts(), QStringList{"Skal der slettes?"});
     main.processCount = 0;
 
-    window->actionUpdExecute();
+    internals(window).actionUpdExecute();
     QVERIFY(child<QCheckBox>(&main, "blokerCheck")->isChecked());
-    QVERIFY(window->blokerendeRegler());
+    QVERIFY(internals(window).blokerendeRegler());
     QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(),
              QString("Andre funktioner blokeres nu ved aktive tidskrævende funktioner."));
-    window->actionUpdExecute();
+    internals(window).actionUpdExecute();
     QCOMPARE(
         child<QLabel>(&main, "infobarPanel2")->text(),
         QString("Andre funktioner blokeres ikke ved aktive tidskrævende funktioner, men der informeres."));
-    QVERIFY(!window->blokerendeRegler());
+    QVERIFY(!internals(window).blokerendeRegler());
 
     // The main window's options reach the open windows.
     child<QCheckBox>(&main, "CheckStrukturLinjer")->setChecked(true);

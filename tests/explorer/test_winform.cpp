@@ -15,6 +15,7 @@
 #include "support/headlessdialogs.h"
 #include "support/listinggate.h"
 #include "support/testdrives.h"
+#include "support/winformprobe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -149,13 +150,13 @@ void TestWinform::closingDuringAPasteStopsItAndClosesAfter()
     FakeMainHost host(kOpt);
     QPointer<Twinform> window = new Twinform;
     window->show();
-    window->setAktivitetsNr(1, 0); // a paste runs
+    internals(window).setAktivitetsNr(1, 0); // a paste runs
     QVERIFY(!window->close());
     QVERIFY(window->isVisible());
-    QVERIFY(window->PasteObj->progressBox().stopFlag().load());
+    QVERIFY(internals(window).PasteObj->progressBox().stopFlag().load());
     QCOMPARE(host.closed, 0);
 
-    window->setAktivitetsNr(-1, 1); // the paste has ended
+    internals(window).setAktivitetsNr(-1, 1); // the paste has ended
     QTRY_VERIFY(window.isNull());
     QCOMPARE(host.closed, 1);
 }
@@ -168,11 +169,11 @@ void TestWinform::operationsAreCountedAndReported()
     host.mainSettings.notifications = true;
     Twinform window;
     int seenInside = -1;
-    QVERIFY(window.operationBracket(QString(), 0, [&] { seenInside = host.operations; }));
+    QVERIFY(internals(window).operationBracket(QString(), 0, [&] { seenInside = host.operations; }));
     QCOMPARE(seenInside, 1);
     QCOMPARE(host.operations, 0);
-    window.pasteResultText = "2 filer";
-    window.setAktivitetsNr(0, 1);
+    internals(window).pasteResultText = "2 filer";
+    internals(window).setAktivitetsNr(0, 1);
     QCOMPARE(host.notices, QStringList{"Information: Der blev kopieret 2 filer"});
 }
 
@@ -268,7 +269,7 @@ void TestWinform::searchListsNamesHoldingTheText()
     QCOMPARE(child<QLabel>(&window, "filerOverskrift")->text(), fileHeading);
     QCOMPARE(child<QLineEdit>(&window, "BarEdit")->text(), bar);
 
-    window.infoClearFind();
+    internals(window).infoClearFind();
     QCOMPARE(child<QListWidget>(&window, "mappeBoxen")->count() +
                  child<QListWidget>(&window, "filBoxen")->count(),
              0);
@@ -576,9 +577,9 @@ void TestWinform::favouriteCaptionsAndClipboardRows()
     FakeMainHost host(kOpt);
     testsupport::ScriptedResponder responder;
     Twinform window;
-    window.FavDir->InsertItem("C:\\Data\\Gammel", "Gammel");
-    window.FavDir->InsertItem("C:\\Data", "Data");
-    window.FavFiler->InsertItem("C:\\Data\\a.txt", "a.txt");
+    internals(window).FavDir->InsertItem("C:\\Data\\Gammel", "Gammel");
+    internals(window).FavDir->InsertItem("C:\\Data", "Data");
+    internals(window).FavFiler->InsertItem("C:\\Data\\a.txt", "a.txt");
 
     child<QListWidget>(&window, "favoritliste")->setCurrentRow(0);
     QVERIFY(!run(window, "fRenameCaption")); // an empty field
@@ -592,7 +593,7 @@ void TestWinform::favouriteCaptionsAndClipboardRows()
     QVERIFY(run(window, "fKopier"));
     child<QListWidget>(&window, "favfilerListe")->setCurrentRow(0);
     QVERIFY(run(window, "fLkopier"));
-    Klipbord *klipbord = window.metodeX->klipbord();
+    Klipbord *klipbord = internals(window).metodeX->klipbord();
     QCOMPARE(klipbord->Mappeliste->count(), 1);
     QCOMPARE(klipbord->Filliste->count(), 1);
     QCOMPARE(child<QTabWidget>(&window, "winBog")->currentIndex(), 5);
@@ -621,7 +622,7 @@ void TestWinform::structuresOfAListKeepOrLeaveOutRepeatedFolders()
     FakeMainHost host(kOpt);
     testsupport::ScriptedResponder responder;
     Twinform window;
-    window.FavDir->InsertItem("C:\\Borte", "Borte");
+    internals(window).FavDir->InsertItem("C:\\Borte", "Borte");
     QVERIFY(run(window, "fStruktur"));
     QCOMPARE(responder.texts(), QStringList{"Der blev ikke fundet eksisterende emner i favoritlisten."});
 }
@@ -634,8 +635,8 @@ void TestWinform::historyIsSavedOnRequestAndEntriesMoveWithTheSelection()
     FakeMainHost host(kOpt);
     testsupport::ScriptedResponder responder;
     Twinform window;
-    window.historieDir->DeleteAlleItems();
-    window.HListeForandret = false;
+    internals(window).historieDir->DeleteAlleItems();
+    internals(window).HListeForandret = false;
 
     QVERIFY(run(window, "hHent"));
     QCOMPARE(responder.texts(), QStringList{"Der blev ikke fundet en gemt historieliste."});
@@ -656,7 +657,7 @@ void TestWinform::historyIsSavedOnRequestAndEntriesMoveWithTheSelection()
              1); // the last went: the one before it
     QVERIFY(run(window, "hGem"));
     QCOMPARE(host.statusLines.last(), QString("Listen er gemt!"));
-    QVERIFY(!window.HListeForandret);
+    QVERIFY(!internals(window).HListeForandret);
     QCOMPARE(core::readLines(kOpt + "historiemapper1.txt").value_or(QStringList()),
              (QStringList{"A", "C:\\Data\\A", "Data", "C:\\Data"}));
 
@@ -725,12 +726,12 @@ void TestWinform::playListsOfTheSelectedNamesWithAnExtension()
     Twinform window;
     window.visIFilStruktur("C:\\Film");
     // With nothing selected nothing is written.
-    QCOMPARE(window.skrivAfspilningsliste(TSkrivTekstfiler::Afspiller::Film), QString());
+    QCOMPARE(internals(window).skrivAfspilningsliste(TSkrivTekstfiler::Afspiller::Film), QString());
     QCOMPARE(
         responder.texts(),
         QStringList{"Der er ingen valgte filer med efternavn.\rVælg en eller flere filer og prøv igen.\r"});
     QVERIFY(run(window, "selectAlleElementer"));
-    const QString written = window.skrivAfspilningsliste(TSkrivTekstfiler::Afspiller::Film);
+    const QString written = internals(window).skrivAfspilningsliste(TSkrivTekstfiler::Afspiller::Film);
     QCOMPARE(written, QString("C:\\Film\\Film_afspilningsliste.html"));
     // The folder without an extension is left out; the one with a dot is listed.
     const QString page = QString::fromUtf8(drives.readBytes(written));
@@ -738,15 +739,15 @@ void TestWinform::playListsOfTheSelectedNamesWithAnExtension()
         QVERIFY2(page.contains(QString(" <td>") + name + "</td>"), name);
     QVERIFY(!page.contains(" <td>Mappe</td>"));
     // The page is selected in the file tree and opened.
-    QCOMPARE(window.metodeX->strukturY()->filnavn(), written);
+    QCOMPARE(internals(window).metodeX->strukturY()->filnavn(), written);
     QCOMPARE(host.launched.last(), "open " + written);
     window.visIFilStruktur("C:\\Film");
     QVERIFY(run(window, "selectAlleElementer"));
-    QCOMPARE(window.skrivAfspilningsliste(TSkrivTekstfiler::Afspiller::Billeder),
+    QCOMPARE(internals(window).skrivAfspilningsliste(TSkrivTekstfiler::Afspiller::Billeder),
              QString("C:\\Film\\Billed_afspilningsliste.html"));
     window.visIFilStruktur("C:\\Film");
-    window.metodeX->strukturY()->SelectFil("C:\\Film\\film2.mp4");
-    QCOMPARE(window.skrivAfspilningsliste(TSkrivTekstfiler::Afspiller::Film),
+    internals(window).metodeX->strukturY()->SelectFil("C:\\Film\\film2.mp4");
+    QCOMPARE(internals(window).skrivAfspilningsliste(TSkrivTekstfiler::Afspiller::Film),
              QString("C:\\Film\\Film_afspilningsliste (1).html"));
 }
 
@@ -772,7 +773,7 @@ void TestWinform::picturePreviewTakesJpgBmpIcoOnly()
     FakeMainHost host(kOpt);
     testsupport::ScriptedResponder responder;
     Twinform window;
-    QCOMPARE(window.visBillede(file), shown);
+    QCOMPARE(internals(window).visBillede(file), shown);
     QCOMPARE(host.galleryOpened, shown ? 1 : 0);
     QCOMPARE(responder.texts(),
              shown ? QStringList()
@@ -786,15 +787,15 @@ void TestWinform::startOpensTheStartUpFolderWhenThereIsOne()
     FakeMainHost host(kOpt);
     testsupport::ScriptedResponder responder;
     Twinform window;
-    window.aabnOpstartMappe(); // this host has no start-up folder
+    internals(window).aabnOpstartMappe(); // this host has no start-up folder
     QCOMPARE(responder.texts(), QStringList{"Mappen kunne ikke findes.\r"});
     // On Linux the desktop's autostart folder, where the start-up program writes its entry.
     drives.backEnd().setAutostartFolder((drives.rootC() + "/config/autostart").toStdString());
     const QString startup = "C:\\config\\autostart";
     makeEntries(drives, startup, {"autostart.desktop"});
-    window.aabnOpstartMappe();
+    internals(window).aabnOpstartMappe();
     QCOMPARE(responder.texts().size(), 1);
-    QCOMPARE(window.metodeX->strukturY()->mappenavn(), startup);
+    QCOMPARE(internals(window).metodeX->strukturY()->mappenavn(), startup);
 }
 
 void TestWinform::deletionReportsOnlyWhatWasDeleted_data()
