@@ -21,6 +21,7 @@
 #include "structures/strukturmodel.h"
 #include "support/children.h"
 #include "support/headlessdialogs.h"
+#include "support/mainformprobe.h"
 #include "support/testdrives.h"
 #include "support/winformprobe.h"
 #include "tools/textsearch/findform.h"
@@ -432,7 +433,7 @@ int main(int argc, char *argv[])
             one += "abc xyz\r\n";
         QDir().mkpath(b.drives.host("C:\\Et dokument"));
         writeFile(b.drives.host("C:\\Et dokument\\stort.txt"), one);
-        Tfindform *tool = b.main->openFindform();
+        Tfindform *tool = internals(b.main).openFindform();
         settle(200);
         auto search = [&](const QString &folder, const QString &text) {
             tool->Mappe = folder;
@@ -472,7 +473,7 @@ int main(int argc, char *argv[])
             "gallery",
             [&] { child<QLineEdit>(b.main.get(), "EditSti")->setText("C:\\Foto\\billede 000.jpg"); },
             [&] {
-                TGalForm *gallery = b.main->openGalForm();
+                TGalForm *gallery = internals(b.main).openGalForm();
                 gallery->loadBilleder(4, 4);
                 settle(600000, [&] { return !gallery->BibPan->loading(); });
                 settle(50);
@@ -503,7 +504,7 @@ int main(int argc, char *argv[])
         b.measure(
             "structure", [&] { b.responder.clear(); },
             [&] {
-                const QList<QAction *> entries = b.main->PuMappeStruk->actions();
+                const QList<QAction *> entries = internals(b.main).PuMappeStruk->actions();
                 for (QAction *entry : entries) {
                     if (entry->data().toString() == "Stor")
                         entry->trigger();

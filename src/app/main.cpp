@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
     Tmainform window;
     mainform = &window;
     dialogs::createShared(&window);
-    dialogs::installOperationDialogs(&window, window.OptMappe);
+    dialogs::installOperationDialogs(&window, window.optMappe());
     // A question with nothing to show it would stop the program later, in the middle of a paste.
     if (!messages::dialogsInstalled())
         qFatal("The dialogs are not all installed");

@@ -89,6 +89,43 @@ public:
     explicit Tmainform(QWidget *parent = nullptr);
     ~Tmainform() override;
 
+    // The window as the start and the tests drive it: its life cycle and settings, its explorer
+    // windows and its commands by name. What the windows above it need, it offers through the
+    // service interfaces it implements (dialogs/services.h, explorer/mainhost.h).
+    void HentOpt();
+    void GemOpt();
+    // The 45 lines GemOpt writes, from the current state.
+    QStringList optionLines() const;
+    const MainSettings &settings() const override { return m_settings; }
+    // The settings changed in place, as the widgets bound to them do (tests, start-up).
+    MainSettings &editSettings() { return m_settings; }
+    // The window's commands, by name.
+    ActionList *actions = nullptr;
+
+    // The options folder, ends with a backslash (the dialogs keep their places there).
+    QString optMappe() const override { return OptMappe; }
+
+    // The registry of explorer windows.
+    void makeNewStifinder();
+    Twinform *getWinform(const QString &aCaption) override;
+    QList<Twinform *> explorerWindows() const;
+    Twinform *activeExplorer() const;
+
+    // Rules of their own, without a window.
+    static QString GetUserFromWindows();
+    // A saved window geometry made safe to apply: within the desktop and the window's minimum.
+    static QRect clampedBounds(const QRect &saved);
+    static QString errorText(int Nr);
+    // The program's own executable file as a program path; none when no drive holds it.
+    static QString ownProgram();
+    static Twinform *highestNumbered(const QList<Twinform *> &windows);
+    // Whether the desktop has a tray for the tray icon (tests replace it).
+    static bool (*systemTrayAvailable)();
+
+private:
+    // Tests reach the internals they pin through this one door (tests/support/mainformprobe.h).
+    friend struct TmainformProbe;
+
     // Fields, in the order the rest of the program knows them.
     bool opstart = false;
     QString designName;
@@ -124,10 +161,7 @@ public:
     int processCount = 0;
 
     // Start-up, options and life cycle.
-    static QString GetUserFromWindows();
     void CreateMapper();
-    void HentOpt();
-    void GemOpt();
     void defaultOpt();
     void FormCreate();
     void FormShow();
@@ -135,10 +169,6 @@ public:
     // True when the window may close.
     bool FormCloseQuery();
     void FormClose();
-    // The 45 lines GemOpt writes, from the current state.
-    QStringList optionLines() const;
-    // A saved window geometry made safe to apply: within the desktop and the window's minimum.
-    static QRect clampedBounds(const QRect &saved);
 
     // Option handlers.
     void designBoxChange();
@@ -174,7 +204,6 @@ public:
     // The argument text for the current program: the active explorer window's file-tree
     // selection, else the current element in quotes, else nothing.
     QString currentArguments() const;
-    static QString errorText(int Nr);
     void ErrorInfo(int Nr) override;
     void programBoxClick();
     void programBoxDblClick();
@@ -219,13 +248,10 @@ public:
     void startProgDoButtonClick();
     void makeOpstartProg();
     void startProgTimerTimer();
-    // The program's own executable file as a program path; none when no drive holds it.
-    static QString ownProgram();
     QString egenExe;
 
     // The tray icon, made at start when "Minimer til system bakken" is on and the desktop has a
-    // tray. The check tells whether there is one (tests replace it).
-    static bool (*systemTrayAvailable)();
+    // tray.
     void setupTray();
     void restoreFromTray();
     // A minimised window with a tray icon is hidden; true when it was.
@@ -256,11 +282,9 @@ public:
     void makeInfo(const QString &overskrift, const QString &tekst) override;
 
     // The registry of explorer windows and the window-tab bar.
-    void makeNewStifinder();
     void NewCountKontrol();
     void openStifinder() override;
     void aktiverWinform(bool opdater, const QString &potMappe) override;
-    Twinform *getWinform(const QString &aCaption) override;
     void CloseElementExecute();
     void CloseAlleElementerExecute();
     void InsertTab(QWidget *window) override;
@@ -270,11 +294,8 @@ public:
     void tcChange(int index);
     // Child windows, the most recently active first; the explorer windows among them.
     QList<QMdiSubWindow *> childWindows() const;
-    QList<Twinform *> explorerWindows() const;
     // Child windows shown (a clipboard window is hidden until it is asked for).
     int openChildWindows() const;
-    Twinform *activeExplorer() const;
-    static Twinform *highestNumbered(const QList<Twinform *> &windows);
     void setKlipbord(Twinform *aWinform) override;
     void kopierKlipbordsdata(const QString &aCaption, const KlipbordListe &Mliste,
                              const KlipbordListe &Fliste, bool flyt);
@@ -287,7 +308,6 @@ public:
     void aOpenStifinderExecute();
 
     // What the explorer windows read of the main window.
-    QString optMappe() const override { return OptMappe; }
     QString notatMappe() const override { return brugerNotatMappe; }
     QString kalenderMappe() const override { return brugerKalenderMappe; }
     void setKalenderMappe(const QString &folder) override { brugerKalenderMappe = folder; }
@@ -301,9 +321,6 @@ public:
     void explorerClosed() override;
     int runningOperations() const override { return processCount; }
     void changeProcessCount(int delta) override { processCount += delta; }
-    const MainSettings &settings() const override { return m_settings; }
-    // The settings changed in place, as the widgets bound to them do (tests, start-up).
-    MainSettings &editSettings() { return m_settings; }
     void setVistoppanel(bool shown) override { m_settings.topPanel = shown; }
     void setBlokerChecked(bool checked) override;
     void setEditSti(const QString &path) override;
@@ -360,6 +377,8 @@ public:
     // A tool window made: inside the client area or as a window of its own; `group` (none for a
     // tool without a choice) is disabled while the tool exists.
     void placeTool(TToolForm *tool, RadioGroup *group);
+    // The tool of a kind brought forward, or made in the display mode its radio group chooses.
+    template<class Tool> Tool *shownOrMade(Tool *shown, RadioGroup *group);
 
     // The home-made folder structures: the structure menu, the folder-structure tool's services,
     // and the calendar's two ways of showing folders.
@@ -384,8 +403,6 @@ public:
     void setBounds(int left, int top, int width, int height);
     // Moves the window back to the default place when its saved place is on no screen.
     void keepOnScreen();
-
-    ActionList *actions = nullptr;
     // The clipboard windows and the clipboard all explorer windows share with "Anvend samme
     // klipbord": kept by the registry, so closing "Stifinder 1" loses no rows (see setKlipbord).
     ClipboardWindows *clipboardWindows = nullptr;

@@ -118,31 +118,30 @@ template<class Tool> Tool *bringForward(Tool *tool, QMdiArea *clientArea)
     return tool;
 }
 
-// The tool of a kind brought forward, or made in the display mode its radio group chooses.
-template<class Tool> Tool *shownOrMade(Tool *shown, RadioGroup *group, Tmainform &main, QMdiArea *clientArea)
+} // namespace
+
+template<class Tool> Tool *Tmainform::shownOrMade(Tool *shown, RadioGroup *group)
 {
     if (bringForward(shown, clientArea))
         return shown;
     auto *tool = new Tool(group->itemIndex() == 0);
-    main.placeTool(tool, group);
+    placeTool(tool, group);
     return tool;
 }
 
-} // namespace
-
 Tfindform *Tmainform::openFindform()
 {
-    return shownOrMade(findform, openTekstfiler, *this, clientArea);
+    return shownOrMade(findform, openTekstfiler);
 }
 
 Tkalenderform *Tmainform::openKalenderform()
 {
-    return shownOrMade(kalenderform, openKalender, *this, clientArea);
+    return shownOrMade(kalenderform, openKalender);
 }
 
 TProgform *Tmainform::openProgform()
 {
-    return shownOrMade(Progform, openProgrammer, *this, clientArea);
+    return shownOrMade(Progform, openProgrammer);
 }
 
 TwmiForm *Tmainform::openWmiForm()
@@ -165,7 +164,7 @@ TwaForm *Tmainform::openWaForm()
 
 Tgenvejform *Tmainform::openGenvejform()
 {
-    return shownOrMade(genvejform, openGenveje, *this, clientArea);
+    return shownOrMade(genvejform, openGenveje);
 }
 
 void Tmainform::aInsertGenvejExecute()
@@ -195,7 +194,7 @@ void Tmainform::aInsertGenvejExecute()
 
 TGalForm *Tmainform::openGalForm()
 {
-    return shownOrMade(GalForm, openBilleder, *this, clientArea);
+    return shownOrMade(GalForm, openBilleder);
 }
 
 void Tmainform::aFindDocExecute()

@@ -14,6 +14,7 @@
 #include "structures/strukturmodel.h"
 #include "support/children.h"
 #include "support/headlessdialogs.h"
+#include "support/mainformprobe.h"
 #include "support/testdrives.h"
 #include "support/winformprobe.h"
 
@@ -517,7 +518,7 @@ void TestExplorerWindow::egenskaberShowsThePageOfTheSelectedKind()
     QVERIFY(egenskaber);
     // The program's icon folder, as the installation has it.
     for (const char *icon : {"txt", "ukendt"})
-        f.drives.writeBytes(f.main.ikonDir + icon + "_ikon.ico", "ikon");
+        f.drives.writeBytes(internals(f.main).ikonDir + icon + "_ikon.ico", "ikon");
     f.show("C:\\Data");
     for (StrukturNode *node : child<StrukturView>(f.window, "FilStruktur")->allNodes()) {
         if (node->text == "a.txt")

@@ -14,6 +14,7 @@
 #include "structures/strukturcompo.h"
 #include "support/children.h"
 #include "support/headlessdialogs.h"
+#include "support/mainformprobe.h"
 #include "support/testdrives.h"
 #include "support/winformprobe.h"
 
@@ -69,8 +70,8 @@ void TestGallery::oneGalleryWithItsTab()
     TestDrives drives;
     Tmainform main;
     main.editSettings().triedBefore = true;
-    main.GBoxV = 3;
-    main.GBoxL = 5;
+    internals(main).GBoxV = 3;
+    internals(main).GBoxL = 5;
     main.show();
     QAction *open = main.actions->action("aBilledGal");
     main.actions->updateAll();
@@ -90,7 +91,7 @@ void TestGallery::oneGalleryWithItsTab()
     QPointer<TGalForm> tool = GalForm;
     QVERIFY(tool->close());
     QTRY_VERIFY(!tool);
-    QCOMPARE(main.GBoxV, 4); // the counts go back to the main options
+    QCOMPARE(internals(main).GBoxV, 4); // the counts go back to the main options
     QCOMPARE(tabs(main).count("Billeder"), 0);
     QVERIFY(child<RadioGroup>(&main, "openBilleder")->isEnabled());
 }
@@ -110,7 +111,7 @@ void TestGallery::commandsReachTheExplorerWindow()
     explorer->setActiveTree(StrukturNr::filer);
     explorer->mappeKontrol(tree->makeStruktur2("C:\\Andet"), true);
     child<QLineEdit>(&main, "EditSti")->setText("C:\\Foto\\a.jpg");
-    TGalForm *gallery = main.openGalForm();
+    TGalForm *gallery = internals(main).openGalForm();
     gallery->loadBilleder(2, 2);
     gallery->BibPan->waitForLoad();
     QCOMPARE(gallery->BibPan->AntalIalt, 2);
@@ -131,7 +132,7 @@ void TestGallery::commandsReachTheExplorerWindow()
     QVERIFY(klipbord->Mappeliste->contains("C:\\Foto"));
     QVERIFY(!internals(explorer).metodeX->flytElementer()); // a copy, not a cut
     ScriptedResponder responder;
-    main.RegisterEleFromGal("C:\\Foto\\væk.jpg");
+    internals(main).RegisterEleFromGal("C:\\Foto\\væk.jpg");
     QCOMPARE(responder.texts(), QStringList{"Elementet blev ikke fundet."});
 
     // Deleted to the recycle bin by the explorer window, after the gallery's question.

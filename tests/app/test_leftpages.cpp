@@ -13,6 +13,7 @@
 #include "lists/reopenfiler.h"
 #include "support/children.h"
 #include "support/headlessdialogs.h"
+#include "support/mainformprobe.h"
 #include "support/testdrives.h"
 #include "tools/textsearch/findform.h"
 
@@ -71,7 +72,7 @@ void saveCommand(Tmainform &window, const QString &command, const QString &descr
     type(child<QPlainTextEdit>(&window, "dosMemo"), description);
     window.actions->updateAll();
     QVERIFY(window.actions->action("aInsertDos")->isEnabled());
-    window.aInsertDosExecute();
+    internals(window).aInsertDosExecute();
 }
 
 // An executable file of `name` in `folder`.
@@ -120,7 +121,7 @@ void TestLeftPages::commandIsSavedAndSavingItAgainAsksBeforeOverwriting()
 {
     TestDrives drives;
     Tmainform window;
-    window.dosFiler->HentReopenFiler();
+    internals(window).dosFiler->HentReopenFiler();
     ScriptedResponder responder;
     saveCommand(window, "ipconfig", "Viser netværkskortets adresser.\nÆndres ikke.");
     saveCommand(window, "tree", "Mappetræet");
@@ -148,9 +149,9 @@ void TestLeftPages::commandIsSavedAndSavingItAgainAsksBeforeOverwriting()
             child<QPlainTextEdit>(&window, "dosMemo")->toPlainText().isEmpty());
     QCOMPARE(child<QLineEdit>(&window, "dosEdit")->placeholderText(), QString("Indfør ny kommando"));
     child<QListWidget>(&window, "dosBoxen")->setCurrentRow(2);
-    window.dosListeKlik("ping", kDos + "ping.txt");
+    internals(window).dosListeKlik("ping", kDos + "ping.txt");
     QCOMPARE(child<QPlainTextEdit>(&window, "MemoDos")->toPlainText(), QString("Svarer værten?"));
-    window.aRedigerExecute();
+    internals(window).aRedigerExecute();
     QCOMPARE(child<QLineEdit>(&window, "dosEdit")->text(), QString("ping"));
     QCOMPARE(child<QPlainTextEdit>(&window, "dosMemo")->toPlainText(), QString("Svarer værten?"));
     QCOMPARE(child<QTabWidget>(&window, "dosBog")->currentWidget(), child<QWidget>(&window, "dosSide2"));
@@ -184,7 +185,7 @@ void TestLeftPages::commandTextsNoFileCanBeNamedAreRefused()
     QFETCH(QString, reason);
     TestDrives drives;
     Tmainform window;
-    window.dosFiler->HentReopenFiler();
+    internals(window).dosFiler->HentReopenFiler();
     ScriptedResponder responder;
     saveCommand(window, command, "Beskrivelse");
     QCOMPARE(responder.texts().size(), 1);
@@ -203,22 +204,22 @@ void TestLeftPages::sortingIsCaseBlindAndKeptOnlyWhenSaved()
 {
     TestDrives drives;
     Tmainform window;
-    window.dosFiler->HentReopenFiler();
+    internals(window).dosFiler->HentReopenFiler();
     ScriptedResponder responder;
     for (const char *command : {"b", "A", "c", "ab"})
         saveCommand(window, command, "x");
     QVERIFY(!child<QToolButton>(&window, "gemDosKnap")->isEnabled());
-    window.sorterButtonClick();
+    internals(window).sorterButtonClick();
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"A", "ab", "b", "c"}));
-    QCOMPARE(window.dosFiler->GetFilnavn(0), kDos + "A.txt");
+    QCOMPARE(internals(window).dosFiler->GetFilnavn(0), kDos + "A.txt");
     QVERIFY(child<QToolButton>(&window, "gemDosKnap")->isEnabled());
     QCOMPARE(core::readLines(kDosfiler)->at(0), QString("b")); // not saved yet
     QVERIFY(responder.texts().isEmpty());
-    window.sorterButtonClick();
+    internals(window).sorterButtonClick();
     QCOMPARE(responder.texts(),
              QStringList{"Listen var sorteret i forvejen.\rDer blev altså ikke flyttet nogen "
                          "elementer."});
-    window.gemDosKnapClick();
+    internals(window).gemDosKnapClick();
     QVERIFY(!child<QToolButton>(&window, "gemDosKnap")->isEnabled());
     QCOMPARE(*core::readLines(kDosfiler), (QStringList{"A", kDos + "A.txt", "ab", kDos + "ab.txt", "b",
                                                        kDos + "b.txt", "c", kDos + "c.txt"}));
@@ -228,14 +229,14 @@ void TestLeftPages::sortingIsCaseBlindAndKeptOnlyWhenSaved()
     window.actions->updateAll();
     QVERIFY(!window.actions->action("aDosOp")->isEnabled());
     QVERIFY(window.actions->action("aDosNed")->isEnabled());
-    window.aDosNedExecute();
+    internals(window).aDosNedExecute();
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"ab", "A", "b", "c"}));
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 1);
     QVERIFY(child<QToolButton>(&window, "gemDosKnap")->isEnabled());
     child<QListWidget>(&window, "dosBoxen")->setCurrentRow(3);
     window.actions->updateAll();
     QVERIFY(!window.actions->action("aDosNed")->isEnabled());
-    window.aDosOpExecute();
+    internals(window).aDosOpExecute();
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"ab", "A", "c", "b"}));
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 2);
 }
@@ -244,11 +245,11 @@ void TestLeftPages::sortingPutsDanishLettersAfterZ()
 {
     TestDrives drives;
     Tmainform window;
-    window.dosFiler->HentReopenFiler();
+    internals(window).dosFiler->HentReopenFiler();
     ScriptedResponder responder;
     for (const char *command : {"årsag", "Ønske", "z", "æble", "Å"})
         saveCommand(window, command, "x");
-    window.sorterButtonClick();
+    internals(window).sorterButtonClick();
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")),
              (QStringList{"z", "æble", "Ønske", "Å", "årsag"}));
 }
@@ -257,16 +258,16 @@ void TestLeftPages::deletingKeepsTheFileAndSelectsTheNeighbour()
 {
     TestDrives drives;
     Tmainform window;
-    window.dosFiler->HentReopenFiler();
+    internals(window).dosFiler->HentReopenFiler();
     ScriptedResponder responder;
     for (const char *command : {"en", "to", "tre"})
         saveCommand(window, command, "x");
     child<QListWidget>(&window, "dosBoxen")->setCurrentRow(2);
     responder.answerNej();
-    window.aSletDosExecute();
+    internals(window).aSletDosExecute();
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->count(), 3);
     responder.answerJa();
-    window.aSletDosExecute();
+    internals(window).aSletDosExecute();
     QCOMPARE(responder.texts(), (QStringList(2, "Skal kommandoen tre slettes?")));
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"en", "to"}));
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 1);
@@ -276,12 +277,12 @@ void TestLeftPages::deletingKeepsTheFileAndSelectsTheNeighbour()
 
     child<QListWidget>(&window, "dosBoxen")->setCurrentRow(0);
     responder.answerJa();
-    window.aSletDosExecute();
+    internals(window).aSletDosExecute();
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), QStringList{"to"});
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 0);
 
     responder.answerJa();
-    window.dosFiler->SletAlleItems();
+    internals(window).dosFiler->SletAlleItems();
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->count(), 0);
     window.actions->updateAll();
     QVERIFY(!window.actions->action("aSletAltDos")->isEnabled());
@@ -291,16 +292,16 @@ void TestLeftPages::vanishedCommandFileIsNamedAndTheDescriptionStays()
 {
     TestDrives drives;
     Tmainform window;
-    window.dosFiler->HentReopenFiler();
+    internals(window).dosFiler->HentReopenFiler();
     ScriptedResponder responder;
     saveCommand(window, "en", "første");
     saveCommand(window, "to", "anden");
     child<QListWidget>(&window, "dosBoxen")->setCurrentRow(0);
-    window.dosFiler->listeKlik();
+    internals(window).dosFiler->listeKlik();
     QCOMPARE(child<QPlainTextEdit>(&window, "MemoDos")->toPlainText(), QString("første"));
     QVERIFY(QFile::remove(drives.host(kDos + "to.txt")));
     child<QListWidget>(&window, "dosBoxen")->setCurrentRow(1);
-    window.dosFiler->listeKlik();
+    internals(window).dosFiler->listeKlik();
     QCOMPARE(responder.texts(), QStringList{"Filen blev ikke fundet.\rSlet eventuelt elementet fra listen."});
     QCOMPARE(child<QPlainTextEdit>(&window, "MemoDos")->toPlainText(), QString("første"));
 }
@@ -329,7 +330,7 @@ void TestLeftPages::consolesOpenInTheFolderOfTheCurrentElement()
     for (const auto &[current, folder] : cases) {
         calls.clear();
         child<QLineEdit>(&window, "EditSti")->setText(current);
-        window.dosKnapClick();
+        internals(window).dosKnapClick();
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].file, QString("xterm"));
         QCOMPARE(calls[0].parameters, QString());
@@ -337,12 +338,12 @@ void TestLeftPages::consolesOpenInTheFolderOfTheCurrentElement()
     }
 
     placeProgram(bin, "pwsh");
-    window.updateConsoleButtons();
+    internals(window).updateConsoleButtons();
     QVERIFY(child<QToolButton>(&window, "SpeedButton81")->isEnabled());
     QCOMPARE(child<QToolButton>(&window, "SpeedButton81")->statusTip(), QString("Åben en PowerShell-konsol"));
     calls.clear();
     child<QLineEdit>(&window, "EditSti")->setText("C:\\Data\\Mine ting\\brev.txt");
-    window.SpeedButton81Click();
+    internals(window).SpeedButton81Click();
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].parameters, QString("\"-e\" \"pwsh\""));
     QCOMPARE(calls[0].directory, QString("C:\\Data\\Mine ting"));
@@ -350,10 +351,10 @@ void TestLeftPages::consolesOpenInTheFolderOfTheCurrentElement()
 
     // A console that cannot start is explained.
     drives.backEnd().setConsoleSearch("", "");
-    window.dosKnapClick();
+    internals(window).dosKnapClick();
     QCOMPARE(responder.texts().size(), 1);
     QVERIFY(responder.texts()[0].startsWith("Der er ikke associeret noget program"));
-    window.aGoBoksExecute();
+    internals(window).aGoBoksExecute();
     QCOMPARE(responder.texts().last(), QString("Tryk Windows-tasten + R for at åbne kør-kassen."));
 }
 
@@ -368,7 +369,7 @@ void TestLeftPages::aRunBoxMessageThatFailsIsExplained()
             throw std::runtime_error("ikke vist");
         return messages::mrOk;
     });
-    window.aGoBoksExecute();
+    internals(window).aGoBoksExecute();
     messages::DialogSeam::setResponder({});
     QCOMPARE(texts, (QStringList{"Tryk Windows-tasten + R for at åbne kør-kassen.",
                                  "Ukendt fejl!\rKør-kassen kunne ikke åbnes."}));
@@ -381,19 +382,19 @@ void TestLeftPages::noteWithDanishLettersIsSavedListedAndReadBack()
     QDir().mkpath(drives.host(kNoter + "Mappe.txt"));
     drives.writeBytes(kNoter + "andet.doc", "x");
     Tmainform window;
-    window.loadNotater();
+    internals(window).loadNotater();
     QCOMPARE(rows(child<QListWidget>(&window, "notatBox")), QStringList{"Gammel"});
     QCOMPARE(child<QLabel>(&window, "NotatLabel")->text(), QString("Eksisterende notater: 1"));
     ScriptedResponder responder;
 
     QTest::keyClicks(child<QLineEdit>(&window, "notatEdit"), "Indkøb på årsdagen");
-    QVERIFY(window.nytNotatNavn);
+    QVERIFY(internals(window).nytNotatNavn);
     type(child<QPlainTextEdit>(&window, "notatMemo"), "Æbler, østers og blåbær\n\nØl til Søren");
     window.actions->updateAll();
     QVERIFY(window.actions->action("aGemNotat")->isEnabled());
-    window.aGemNotatExecute();
+    internals(window).aGemNotatExecute();
     QVERIFY(responder.texts().isEmpty());
-    QVERIFY(!window.nytNotatNavn);
+    QVERIFY(!internals(window).nytNotatNavn);
     QCOMPARE(drives.readBytes(kNoter + "Indkøb på årsdagen.txt"), QByteArray("\xc6"
                                                                              "bler, \xf8"
                                                                              "sters og bl\xe5"
@@ -404,13 +405,13 @@ void TestLeftPages::noteWithDanishLettersIsSavedListedAndReadBack()
     QCOMPARE(rows(child<QListWidget>(&window, "notatBox")), (QStringList{"Gammel", "Indkøb på årsdagen"}));
     QCOMPARE(child<QLabel>(&window, "NotatLabel")->text(), QString("Eksisterende notater: 2"));
 
-    window.nytNotatButtonClick();
+    internals(window).nytNotatButtonClick();
     QVERIFY(child<QLineEdit>(&window, "notatEdit")->text().isEmpty() &&
             child<QPlainTextEdit>(&window, "notatMemo")->toPlainText().isEmpty());
-    window.loadNotater();
+    internals(window).loadNotater();
     child<QListWidget>(&window, "notatBox")
         ->setCurrentRow(int(rows(child<QListWidget>(&window, "notatBox")).indexOf("Indkøb på årsdagen")));
-    window.aHentNotatExecute();
+    internals(window).aHentNotatExecute();
     QCOMPARE(child<QLineEdit>(&window, "notatEdit")->text(), QString("Indkøb på årsdagen"));
     QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(),
              QString("Æbler, østers og blåbær\n\nØl til Søren"));
@@ -422,7 +423,7 @@ void TestLeftPages::noteWithDanishLettersIsSavedListedAndReadBack()
     QVERIFY(QFile::remove(drives.host(kNoter + "Gammel.txt")));
     child<QListWidget>(&window, "notatBox")
         ->setCurrentRow(int(rows(child<QListWidget>(&window, "notatBox")).indexOf("Gammel")));
-    window.aHentNotatExecute();
+    internals(window).aHentNotatExecute();
     QCOMPARE(responder.texts(), QStringList{"Filen blev ikke fundet.\r"});
     QCOMPARE(child<QLineEdit>(&window, "notatEdit")->text(), QString("Indkøb på årsdagen"));
 }
@@ -445,11 +446,11 @@ void TestLeftPages::noteHeadingsNoFileCanBeNamedAreRefused()
     QFETCH(QString, heading);
     TestDrives drives;
     Tmainform window;
-    window.loadNotater();
+    internals(window).loadNotater();
     ScriptedResponder responder;
     QTest::keyClicks(child<QLineEdit>(&window, "notatEdit"), heading);
     type(child<QPlainTextEdit>(&window, "notatMemo"), "Må ikke gå tabt");
-    window.aGemNotatExecute();
+    internals(window).aGemNotatExecute();
     QCOMPARE(responder.texts().size(), 1);
     QVERIFY2(responder.texts()[0].startsWith("Navnet \"" + heading + "\" kan ikke bruges.\r"),
              qPrintable(responder.texts()[0]));
@@ -466,7 +467,7 @@ void TestLeftPages::overwritingAndLeavingANoteAsk()
     TestDrives drives;
     drives.writeBytes(kNoter + "Plan.txt", "gammel plan\r\n");
     Tmainform window;
-    window.loadNotater();
+    internals(window).loadNotater();
     ScriptedResponder responder;
     const QString overwrite = "Filnavn:\r" + kNoter + "Plan.txt\rSkal denne fil overskrives?";
 
@@ -474,25 +475,25 @@ void TestLeftPages::overwritingAndLeavingANoteAsk()
     QTest::keyClicks(child<QLineEdit>(&window, "notatEdit"), "Plan");
     type(child<QPlainTextEdit>(&window, "notatMemo"), "ny plan");
     responder.answerNej();
-    window.aGemNotatExecute();
+    internals(window).aGemNotatExecute();
     QCOMPARE(responder.texts(), QStringList{overwrite});
     QCOMPARE(*core::readLines(kNoter + "Plan.txt"), QStringList{"gammel plan"});
 
     // Loading with unsaved changes asks; "Nej" keeps the current note.
     child<QListWidget>(&window, "notatBox")->setCurrentRow(0);
     responder.answerNej();
-    window.aHentNotatExecute();
+    internals(window).aHentNotatExecute();
     QCOMPARE(responder.texts().last(),
              QString("Nuværende notat er ikke gemt.\rSkal der åbnes et nyt notat alligevel?"));
     QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(), QString("ny plan"));
     responder.answerJa();
-    window.notatBoxDblClick();
+    internals(window).notatBoxDblClick();
     QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(), QString("gammel plan"));
 
     // A loaded note edited and saved under its own heading is overwritten without a question.
     responder.clear();
     type(child<QPlainTextEdit>(&window, "notatMemo"), "rettet plan");
-    window.aGemNotatExecute();
+    internals(window).aGemNotatExecute();
     QVERIFY(responder.texts().isEmpty());
     QCOMPARE(*core::readLines(kNoter + "Plan.txt"), QStringList{"rettet plan"});
     QCOMPARE(child<QListWidget>(&window, "notatBox")->count(), 1);
@@ -500,7 +501,7 @@ void TestLeftPages::overwritingAndLeavingANoteAsk()
     // A new note over an edited one asks first.
     type(child<QPlainTextEdit>(&window, "notatMemo"), "endnu en rettelse");
     responder.answerNej();
-    window.nytNotatButtonClick();
+    internals(window).nytNotatButtonClick();
     QCOMPARE(responder.texts(),
              QStringList{"Nuværende notat er redigeret men ikke gemt.\rSkal der startes et "
                          "nyt notat alligevel?"});
@@ -514,16 +515,16 @@ void TestLeftPages::notesAndDescriptionsFromALinuxEditorReadAndSaveInOneEncoding
     drives.writeBytes(kNoter + "Indkøb.txt", "Æbler og blåbær\nØl\n");
     drives.writeBytes(kDos + "ping.txt", "Svarer værten på første pakke?\n");
     Tmainform window;
-    window.loadNotater();
+    internals(window).loadNotater();
     ScriptedResponder responder;
     child<QListWidget>(&window, "notatBox")->setCurrentRow(0);
-    window.aHentNotatExecute();
+    internals(window).aHentNotatExecute();
     QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(), QString("Æbler og blåbær\nØl"));
 
     // Edited and saved: every letter in one encoding, the old ones as the new.
     type(child<QPlainTextEdit>(&window, "notatMemo"),
          child<QPlainTextEdit>(&window, "notatMemo")->toPlainText() + "\nSødmælk");
-    window.aGemNotatExecute();
+    internals(window).aGemNotatExecute();
     QCOMPARE(drives.readBytes(kNoter + "Indkøb.txt"), QByteArray("\xc6"
                                                                  "bler og bl\xe5"
                                                                  "b\xe6"
@@ -531,11 +532,11 @@ void TestLeftPages::notesAndDescriptionsFromALinuxEditorReadAndSaveInOneEncoding
                                                                  "l\r\nS\xf8"
                                                                  "dm\xe6"
                                                                  "lk\r\n"));
-    window.aHentNotatExecute();
+    internals(window).aHentNotatExecute();
     QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(),
              QString("Æbler og blåbær\nØl\nSødmælk"));
 
-    window.dosListeKlik("ping", kDos + "ping.txt");
+    internals(window).dosListeKlik("ping", kDos + "ping.txt");
     QCOMPARE(child<QPlainTextEdit>(&window, "MemoDos")->toPlainText(),
              QString("Svarer værten på første pakke?"));
     QVERIFY(responder.texts().isEmpty());
@@ -612,12 +613,12 @@ void TestLeftPages::notificationTestSendsTitleAndText()
 {
     TestDrives drives;
     Tmainform window;
-    window.notifier.reset(); // no desktop service: the status line shows it
+    internals(window).notifier.reset(); // no desktop service: the status line shows it
     child<QLineEdit>(&window, "bcEdit")->setText("Hej");
     child<QLineEdit>(&window, "bcEditTekst")->setText("Fra Stifinder");
-    window.bcButtonClick();
+    internals(window).bcButtonClick();
     QCOMPARE(child<QLabel>(&window, "infobarPanel2")->text(), QString("Hej: Fra Stifinder"));
-    QCOMPARE(window.ncNumber, 1);
+    QCOMPARE(internals(window).ncNumber, 1);
     child<QPushButton>(&window, "bcNyButton")->click();
     QVERIFY(child<QLineEdit>(&window, "bcEdit")->text().isEmpty() &&
             child<QLineEdit>(&window, "bcEditTekst")->text().isEmpty());
@@ -635,35 +636,35 @@ void TestLeftPages::startupEntryIsMadeAndRemovedByTheTimer()
     const QString lnk = "C:\\zunKolvra\\Tester\\Genveje\\zunKolvra.lnk";
     const QString entry = drives.rootC() + "/config/autostart/zunKolvra.desktop";
 
-    window.egenExe.clear();
-    window.startProgDoButtonClick();
+    internals(window).egenExe.clear();
+    internals(window).startProgDoButtonClick();
     QCOMPARE(responder.texts(), (QStringList{"Det kan tage lidt tid.\rTryk OK-Knappen for at starte "
                                              "funktionen.\rDer bringes en information, når funktionen er "
                                              "gennemført.",
                                              "Genvejens mål blev ikke fundet."}));
-    QVERIFY(!window.startProgTimer->isActive());
+    QVERIFY(!internals(window).startProgTimer->isActive());
 
-    window.egenExe = "C:\\Program\\zunkolvra";
+    internals(window).egenExe = "C:\\Program\\zunkolvra";
     for (int round = 0; round < 2; ++round) {
         responder.clear();
         calls.clear();
-        window.makeOpstartProg();
+        internals(window).makeOpstartProg();
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].file, QString("C:\\zunKolvra\\Program\\scripts\\createShortcut"));
         QCOMPARE(calls[0].parameters, "\"C:\\Program\\zunkolvra\" \"" + lnk + "\"");
         QCOMPARE(calls[0].showCommand, 5);
-        QVERIFY(window.startProgTimer->isActive());
-        QCOMPARE(window.SPtimerFilename, lnk);
+        QVERIFY(internals(window).startProgTimer->isActive());
+        QCOMPARE(internals(window).SPtimerFilename, lnk);
         // The script's work, as its helper does it.
         if (round == 0) {
-            window.startProgTimerTimer();
-            QVERIFY(window.startProgTimer->isActive());
+            internals(window).startProgTimerTimer();
+            QVERIFY(internals(window).startProgTimer->isActive());
             QVERIFY(responder.texts().isEmpty());
             QCOMPARE(core::makeShortcutFile("C:\\Program\\zunkolvra", lnk), QString());
         }
-        window.startProgTimerTimer();
-        QVERIFY(!window.startProgTimer->isActive());
-        QCOMPARE(window.SPtimerCount, 0);
+        internals(window).startProgTimerTimer();
+        QVERIFY(!internals(window).startProgTimer->isActive());
+        QCOMPARE(internals(window).SPtimerCount, 0);
         if (round == 0) {
             QCOMPARE(responder.texts(), QStringList{"Programmet er indført som StartUp-program."});
             QFile file(entry);
@@ -683,7 +684,7 @@ void TestLeftPages::startupEntryIsMadeAndRemovedByTheTimer()
     QVERIFY(QFile::remove(drives.host("C:\\zunKolvra\\Program\\scripts\\createShortcut")));
     QVERIFY(QFile::remove(drives.host(lnk)));
     responder.clear();
-    window.makeOpstartProg();
+    internals(window).makeOpstartProg();
     QCOMPARE(responder.texts(), QStringList{"Der synes at mangle en fil til skabelse af en genvej."});
 }
 
@@ -694,18 +695,18 @@ void TestLeftPages::startupWithoutShortcutFolderFailsAfterTenTicks()
     drives.writeBytes("C:\\Program\\zunkolvra", "#!/bin/sh\n");
     Tmainform window;
     ScriptedResponder responder;
-    window.egenExe = "C:\\Program\\zunkolvra";
+    internals(window).egenExe = "C:\\Program\\zunkolvra";
     window.editSettings().shortcutsFolder = "C:\\Findes ikke";
-    window.makeOpstartProg();
+    internals(window).makeOpstartProg();
     QVERIFY(drives.backEnd().shellCalls.isEmpty());
-    QVERIFY(window.startProgTimer->isActive());
+    QVERIFY(internals(window).startProgTimer->isActive());
     for (int tick = 1; tick < 10; ++tick)
-        window.startProgTimerTimer();
+        internals(window).startProgTimerTimer();
     QVERIFY(responder.texts().isEmpty());
-    QVERIFY(window.startProgTimer->isActive());
-    window.startProgTimerTimer();
+    QVERIFY(internals(window).startProgTimer->isActive());
+    internals(window).startProgTimerTimer();
     QCOMPARE(responder.texts(), QStringList{"Det lykkedes ikke at indføre programmet som startprogram."});
-    QVERIFY(!window.startProgTimer->isActive());
+    QVERIFY(!internals(window).startProgTimer->isActive());
     QVERIFY(!QFile::exists(drives.rootC() + "/config/autostart/zunKolvra.desktop"));
 }
 
@@ -724,7 +725,7 @@ void TestLeftPages::trayOptionNeedsATray()
         QVERIFY(child<QCheckBox>(&window, "trayCheck")->isChecked());
         QVERIFY(!child<QCheckBox>(&window, "trayCheck")->isEnabled());
         QVERIFY(child<QCheckBox>(&window, "trayCheck")->statusTip().contains("ingen system bakke"));
-        QVERIFY(!window.TrayIcon);
+        QVERIFY(!internals(window).TrayIcon);
         QCOMPARE(window.optionLines().at(7), QString("1")); // the choice is kept for a desktop with a tray
         window.show();
         window.showMinimized();
@@ -735,13 +736,13 @@ void TestLeftPages::trayOptionNeedsATray()
         Tmainform::systemTrayAvailable = [] { return true; };
         Tmainform window;
         QVERIFY(child<QCheckBox>(&window, "trayCheck")->isEnabled());
-        QVERIFY(window.TrayIcon);
-        QCOMPARE(window.TrayIcon->toolTip(), QString("zunKolvra"));
-        QVERIFY(!window.TrayIcon->contextMenu());
+        QVERIFY(internals(window).TrayIcon);
+        QCOMPARE(internals(window).TrayIcon->toolTip(), QString("zunKolvra"));
+        QVERIFY(!internals(window).TrayIcon->contextMenu());
         window.show();
         window.setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(window.isHidden());
-        window.restoreFromTray();
+        internals(window).restoreFromTray();
         QVERIFY(window.isVisible());
     }
     Tmainform::systemTrayAvailable = saved;
@@ -759,21 +760,21 @@ void TestLeftPages::findDocSearchesTheTypeOfTheSelectedFile()
     ScriptedResponder responder;
     auto *explorer = qobject_cast<QMdiSubWindow *>(window.explorerWindows().first()->parentWidget());
     child<QMdiArea>(&window, "clientArea")->setActiveSubWindow(explorer);
-    window.aFindDocExecute();
+    internals(window).aFindDocExecute();
     QCOMPARE(responder.texts().size(), 1);
     QVERIFY(responder.texts()[0].startsWith("Der skal være valgt en tekstfiltype.\r"));
     QVERIFY(!findform);
 
-    window.showFileInExplorer("C:\\Data\\brev.txt");
+    internals(window).showFileInExplorer("C:\\Data\\brev.txt");
     child<QMdiArea>(&window, "clientArea")->setActiveSubWindow(explorer);
-    window.aFindDocExecute();
+    internals(window).aFindDocExecute();
     QVERIFY(findform);
     QCOMPARE(findform->pageBog->currentIndex(), 0);
     QCOMPARE(responder.texts().size(), 1);
 
-    window.showFileInExplorer("C:\\Data\\tegning.xyz");
+    internals(window).showFileInExplorer("C:\\Data\\tegning.xyz");
     child<QMdiArea>(&window, "clientArea")->setActiveSubWindow(explorer);
-    window.aFindDocExecute();
+    internals(window).aFindDocExecute();
     QCOMPARE(responder.texts().last(),
              QString("Filtypen er ikke registreret.\rDu må selv registrere filtypen, "
                      "hvis der er tale om en tekstfil."));

@@ -15,6 +15,7 @@
 #include "structures/strukturcompo.h"
 #include "support/children.h"
 #include "support/headlessdialogs.h"
+#include "support/mainformprobe.h"
 #include "support/testdrives.h"
 #include "tools/info/infoform.h"
 #include "tools/info/urlform1.h"
@@ -155,10 +156,11 @@ void TestMainform::firstStartSetsUpUserFoldersAndSecondStartCopiesNothing()
     installTemplates(drives);
     drives.writeBytes("C:\\zunKolvra\\Program\\Dos\\Åben.txt", "x\r\n");
     drives.writeBytes("C:\\zunKolvra\\Program\\Dos\\Æble.txt", "x\r\n");
-    auto dosList = [](const Tmainform &window) {
+    auto dosList = [](Tmainform &window) {
         QStringList rows;
-        for (int i = 0; i < window.dosFiler->antal(); ++i)
-            rows << window.dosFiler->GetCaption(i) + " " + window.dosFiler->GetFilnavn(i);
+        const TReopenFilerY *dosFiler = internals(window).dosFiler;
+        for (int i = 0; i < dosFiler->antal(); ++i)
+            rows << dosFiler->GetCaption(i) + " " + dosFiler->GetFilnavn(i);
         return rows;
     };
     const QStringList installedCommands{"dir C:\\zunKolvra\\Tester\\Dos\\dir.txt",
@@ -167,18 +169,18 @@ void TestMainform::firstStartSetsUpUserFoldersAndSecondStartCopiesNothing()
     {
         Tmainform window;
         // The installed commands are listed in Danish order, and saved as the list to load.
-        window.dosFiler->HentReopenFiler();
+        internals(window).dosFiler->HentReopenFiler();
         QCOMPARE(dosList(window), installedCommands);
         QCOMPARE(window.windowTitle(), QString("zunKolvra: Tester"));
-        QCOMPARE(window.BrugerMappe, QString("C:\\zunKolvra\\Tester"));
-        QCOMPARE(window.OptMappe, QString("C:\\zunKolvra\\Tester\\Egenskaber\\"));
-        QCOMPARE(window.dosMappe, QString("C:\\zunKolvra\\Tester\\Dos\\"));
-        QCOMPARE(window.NotatMappe, QString("C:\\zunKolvra\\Tester\\Noter\\"));
-        QCOMPARE(window.brugerKalenderMappe, QString("C:\\zunKolvra\\Tester\\Kalender"));
-        QCOMPARE(window.brugerNotatMappe, QString("C:\\zunKolvra\\Tester\\Notater"));
-        QCOMPARE(window.mappestrukturDir, QString("C:\\zunKolvra\\Tester\\Mappestrukturer\\"));
-        QCOMPARE(window.infoDir, QString("C:\\zunKolvra\\Program\\Stifinder\\tekstfiler\\"));
-        QCOMPARE(window.optFilnavn, kOptions);
+        QCOMPARE(internals(window).BrugerMappe, QString("C:\\zunKolvra\\Tester"));
+        QCOMPARE(internals(window).OptMappe, QString("C:\\zunKolvra\\Tester\\Egenskaber\\"));
+        QCOMPARE(internals(window).dosMappe, QString("C:\\zunKolvra\\Tester\\Dos\\"));
+        QCOMPARE(internals(window).NotatMappe, QString("C:\\zunKolvra\\Tester\\Noter\\"));
+        QCOMPARE(internals(window).brugerKalenderMappe, QString("C:\\zunKolvra\\Tester\\Kalender"));
+        QCOMPARE(internals(window).brugerNotatMappe, QString("C:\\zunKolvra\\Tester\\Notater"));
+        QCOMPARE(internals(window).mappestrukturDir, QString("C:\\zunKolvra\\Tester\\Mappestrukturer\\"));
+        QCOMPARE(internals(window).infoDir, QString("C:\\zunKolvra\\Program\\Stifinder\\tekstfiler\\"));
+        QCOMPARE(internals(window).optFilnavn, kOptions);
         QCOMPARE(window.settings().shortcutsFolder, QString("C:\\zunKolvra\\Tester\\Genveje"));
         for (const char *folder : {"Noter", "Kalender", "Notater", "Mappestrukturer", "Genveje"})
             QVERIFY2(QDir(drives.host(QString("C:\\zunKolvra\\Tester\\") + folder)).exists(), folder);
@@ -196,7 +198,7 @@ void TestMainform::firstStartSetsUpUserFoldersAndSecondStartCopiesNothing()
     QVERIFY(!QFile::exists(drives.host("C:\\zunKolvra\\Tester\\Egenskaber\\Ny.txt")));
     QVERIFY(!QFile::exists(drives.host("C:\\zunKolvra\\Tester\\Dos\\ny.txt")));
     // The saved list is the user's: a command file of its own does not join it.
-    second.dosFiler->HentReopenFiler();
+    internals(second).dosFiler->HentReopenFiler();
     QCOMPARE(dosList(second), installedCommands);
 }
 
@@ -221,7 +223,7 @@ void TestMainform::unwritableDataRootIsReportedAndDefaultsApply()
     QCOMPARE(responder.texts(),
              QStringList{"Datamappen \"C:\\zunKolvra\\Tester\" kunne ikke oprettes.\rProgrammet starter med "
                          "standardindstillinger, og ændringer bliver ikke gemt.\r"});
-    QCOMPARE(window.designName, QString("Sky"));
+    QCOMPARE(internals(window).designName, QString("Sky"));
     QCOMPARE(window.settings().maxElementer, 120);
     window.GemOpt(); // fails quietly
     QCOMPARE(drives.readBytes("C:\\zunKolvra"), QByteArray("a file where the data root should be"));
@@ -266,8 +268,8 @@ void TestMainform::userNameFallsBackToBrugernavn()
     TestDrives drives;
     drives.backEnd().user.reset();
     Tmainform window;
-    QCOMPARE(window.Abrugernavn, QString("Brugernavn"));
-    QCOMPARE(window.BrugerMappe, QString("C:\\zunKolvra\\Brugernavn"));
+    QCOMPARE(internals(window).Abrugernavn, QString("Brugernavn"));
+    QCOMPARE(internals(window).BrugerMappe, QString("C:\\zunKolvra\\Brugernavn"));
     QVERIFY(QDir(drives.host("C:\\zunKolvra\\Brugernavn\\Egenskaber")).exists());
 }
 
@@ -293,12 +295,12 @@ void TestMainform::rejectedOptionsFileGivesDefaultsAndTheWelcome()
         QVERIFY(core::writeLines(kOptions, lines.mid(0, lineCount)));
     }
     Tmainform window;
-    QCOMPARE(window.designName, QString("Sky"));
+    QCOMPARE(internals(window).designName, QString("Sky"));
     QCOMPARE(window.pos(), QPoint(250, 50));
     QCOMPARE(window.size(), QSize(1270, 870));
     QCOMPARE(window.settings().maxElementer, 120);
-    QCOMPARE(window.OnClickIndex, -1);
-    QCOMPARE(window.GBoxV, 2);
+    QCOMPARE(internals(window).OnClickIndex, -1);
+    QCOMPARE(internals(window).GBoxV, 2);
     QVERIFY(window.settings().sharedClipboard && child<QCheckBox>(&window, "KlipbordsCheck")->isChecked());
     QVERIFY(window.settings().topPanel);
     QVERIFY(!child<QCheckBox>(&window, "trayCheck")->isChecked());
@@ -307,14 +309,14 @@ void TestMainform::rejectedOptionsFileGivesDefaultsAndTheWelcome()
     QCOMPARE(child<RadioGroup>(&window, "bogfanerBox")->itemIndex(), 2);
     QVERIFY(child<QCheckBox>(&window, "sikkerhedsCheck")->isChecked());
     QVERIFY(!window.settings().triedBefore);
-    window.FormActivate();
+    internals(window).FormActivate();
     QVERIFY(window.settings().triedBefore);
     QCOMPARE(child<QTabWidget>(&window, "Hovedbog")->currentIndex(), 4);
     QCOMPARE(child<QTabWidget>(&window, "Programbog")->currentIndex(), 0);
     QCOMPARE(child<QLabel>(&window, "informationsKnappenL")->text(), QString("Egenskaber"));
     // The welcome page is asked for in the information window.
     QVERIFY(infoform);
-    QCOMPARE(infoform->Hjemmeside, window.infoDir + "Velkommen.html");
+    QCOMPARE(infoform->Hjemmeside, internals(window).infoDir + "Velkommen.html");
 }
 
 void TestMainform::badNumberStopsReadingAndResetsDefaults()
@@ -326,12 +328,12 @@ void TestMainform::badNumberStopsReadingAndResetsDefaults()
     QVERIFY(core::writeLines(kOptions, lines));
     Tmainform window;
     // Lines 1-6 were taken, then the defaults reset style, position, size and maxElementer.
-    QCOMPARE(window.designName, QString("Sky"));
+    QCOMPARE(internals(window).designName, QString("Sky"));
     QCOMPARE(window.settings().maxElementer, 120);
     QCOMPARE(window.size(), QSize(1270, 870));
     // Nothing after line 7 was read.
     QVERIFY(!child<QCheckBox>(&window, "trayCheck")->isChecked());
-    QCOMPARE(window.exeProgram, QString());
+    QCOMPARE(internals(window).exeProgram, QString());
     QVERIFY(!child<QCheckBox>(&window, "blokerCheck")->isChecked());
     QVERIFY(!window.settings().triedBefore);
 }
@@ -388,7 +390,7 @@ void TestMainform::closingWritesTheOptions()
     TestDrives drives;
     {
         Tmainform window;
-        window.maxOpKnapClick();
+        internals(window).maxOpKnapClick();
         // Ctrl+Q takes the normal close path.
         QAction *quit = window.actions->action("aLukProgram");
         QCOMPARE(quit->shortcut(), QKeySequence("Ctrl+Q"));
@@ -415,14 +417,14 @@ void TestMainform::maxElementerStepsByTenNeverBelowTen()
     TestDrives drives;
     Tmainform window;
     QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("120"));
-    window.maxOpKnapClick();
+    internals(window).maxOpKnapClick();
     QCOMPARE(window.settings().maxElementer, 130);
     QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("130"));
     window.editSettings().maxElementer = 10;
-    window.maxNedKnapClick();
+    internals(window).maxNedKnapClick();
     QCOMPARE(window.settings().maxElementer, 10);
     window.editSettings().maxElementer = 15;
-    window.maxNedKnapClick();
+    internals(window).maxNedKnapClick();
     QCOMPARE(window.settings().maxElementer, 10);
     QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("10"));
 }
@@ -446,10 +448,10 @@ void TestMainform::absurdSavedNumbersAreClamped()
     QCOMPARE(window.height(), 776);
     QVERIFY(std::abs(window.x()) < 100000 && std::abs(window.y()) < 100000);
     QCOMPARE(window.settings().maxElementer, 1000000);
-    window.maxOpKnapClick();
+    internals(window).maxOpKnapClick();
     QCOMPARE(window.settings().maxElementer, 1000000);
     QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("1000000"));
-    QCOMPARE(window.GBoxV, 1);
+    QCOMPARE(internals(window).GBoxV, 1);
     const QStringList written = window.optionLines();
     QCOMPARE(written.at(3), QString("1270"));
     QCOMPARE(written.at(5), QString("1000000"));
@@ -460,21 +462,21 @@ void TestMainform::closeQueryAsksWhileAnOperationRuns()
     TestDrives drives;
     Tmainform window;
     ScriptedResponder responder;
-    QVERIFY(window.FormCloseQuery());
+    QVERIFY(internals(window).FormCloseQuery());
     QVERIFY(responder.shown.isEmpty());
 
-    window.processCount = 1;
+    internals(window).processCount = 1;
     responder.answerNej();
-    QVERIFY(!window.FormCloseQuery());
+    QVERIFY(!internals(window).FormCloseQuery());
     responder.answerJa();
-    QVERIFY(window.FormCloseQuery());
+    QVERIFY(internals(window).FormCloseQuery());
     const QString question =
         "Der er en funktion kørende.\rSkal programmet lukkes alligevel med risiko for fejl ved lukning?";
     QCOMPARE(responder.texts(), (QStringList{question, question}));
 
     responder.clear();
-    window.MsRedigeret = true;
-    QVERIFY(!window.FormCloseQuery());
+    internals(window).MsRedigeret = true;
+    QVERIFY(!internals(window).FormCloseQuery());
     QVERIFY(responder.shown.isEmpty());
     QCloseEvent close;
     QApplication::sendEvent(&window, &close);
@@ -491,8 +493,8 @@ void TestMainform::stylesAreOfferedAndUnknownNamesChangeNothing()
     QCOMPARE(child<QComboBox>(&window, "designBox")->maxVisibleItems(), 10);
     child<QComboBox>(&window, "designBox")
         ->setCurrentIndex(child<QComboBox>(&window, "designBox")->findText("Nat"));
-    window.designBoxChange();
-    QCOMPARE(window.designName, QString("Nat"));
+    internals(window).designBoxChange();
+    QCOMPARE(internals(window).designName, QString("Nat"));
     QCOMPARE(styles::current(), QString("Nat"));
     QVERIFY(!styles::apply("Ukendt"));
     QCOMPARE(styles::current(), QString("Nat"));
@@ -535,18 +537,18 @@ void TestMainform::damagedListFilesStillStartAndAreWrittenBackValid()
         return lines;
     }()));
     Tmainform window;
-    window.FormShow();
+    internals(window).FormShow();
     QCOMPARE(child<QListWidget>(&window, "programBox")->count(), 1);
     QCOMPARE(child<QListWidget>(&window, "programBox")->item(0)->text(), QString("Skriv"));
-    QCOMPARE(window.mProgrammer->actions().size(), 1);
+    QCOMPARE(internals(window).mProgrammer->actions().size(), 1);
     QCOMPARE(child<QLabel>(&window, "programLabel")->text(),
              QString("Skriv")); // the current program's caption
     QCOMPARE(child<QLabel>(&window, "infobarPanel0")->text(), QString("Skriv"));
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->count(), 2);
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->item(0)->text(), QString("dir"));
 
-    window.MenuExe->GemProgrammer();
-    window.dosFiler->GemReopenFiler();
+    internals(window).MenuExe->GemProgrammer();
+    internals(window).dosFiler->GemReopenFiler();
     QCOMPARE(core::readLines("C:\\zunKolvra\\Tester\\Egenskaber\\ProgItem.txt").value(),
              (QStringList{"1", "Skriv", "C:\\Programmer\\Skriv.exe", "", "1"}));
     QCOMPARE(core::readLines("C:\\zunKolvra\\Tester\\Egenskaber\\dosfiler.txt")->size(), 4);
@@ -560,18 +562,18 @@ void TestMainform::programsMenuStartsWithTheCurrentElement()
                       "1\r\nVis billeder\r\nC:\\Programmer\\Vis.exe\r\n\r\n1\r\n");
     Tmainform window;
     child<QLineEdit>(&window, "EditSti")->setText("D:\\Mine billeder");
-    window.mProgrammer->actions().first()->trigger();
+    internals(window).mProgrammer->actions().first()->trigger();
     const auto &calls = drives.backEnd().shellCalls;
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].file, QString("C:\\Programmer\\Vis.exe"));
     QCOMPARE(calls[0].parameters, QString("\"D:\\Mine billeder\""));
     QCOMPARE(calls[0].verb, QString("open"));
-    QCOMPARE(window.exeProgram, QString("C:\\Programmer\\Vis.exe"));
+    QCOMPARE(internals(window).exeProgram, QString("C:\\Programmer\\Vis.exe"));
     QCOMPARE(child<QLabel>(&window, "programLabel")->text(), QString("Vis billeder"));
 
     child<QListWidget>(&window, "programBox")->setCurrentRow(0);
     child<QLineEdit>(&window, "EditSti")->clear();
-    window.programBoxDblClick();
+    internals(window).programBoxDblClick();
     QCOMPARE(calls.size(), 2);
     QCOMPARE(calls[1].parameters, QString());
 }
@@ -588,7 +590,7 @@ void TestMainform::vanishedProgramIsNamedAndRemoved()
     QCOMPARE(child<QListWidget>(&window, "programBox")->count(), 2);
     QFile::remove(drives.host("C:\\Programmer\\Et.exe"));
     ScriptedResponder responder;
-    window.mProgrammer->actions().first()->trigger();
+    internals(window).mProgrammer->actions().first()->trigger();
     QCOMPARE(responder.texts(), QStringList{"Et blev ikke fundet.\rDet vil blive slettet fra listen."});
     QCOMPARE(child<QListWidget>(&window, "programBox")->count(), 1);
     QCOMPARE(child<QListWidget>(&window, "programBox")->item(0)->text(), QString("To"));
@@ -601,11 +603,11 @@ void TestMainform::launchErrorsAreExplained()
     Tmainform window;
     ScriptedResponder responder;
     drives.backEnd().shellResult = 31;
-    window.OpenFilMedProgram("C:\\a.exe", "");
+    internals(window).OpenFilMedProgram("C:\\a.exe", "");
     drives.backEnd().shellResult = 4;
-    window.OpenFilMedProgram("C:\\a.exe", "");
+    internals(window).OpenFilMedProgram("C:\\a.exe", "");
     drives.backEnd().shellResult = 33;
-    window.OpenFilMedProgram("C:\\a.exe", "");
+    internals(window).OpenFilMedProgram("C:\\a.exe", "");
     QCOMPARE(responder.texts(),
              (QStringList{
                  "Der er ikke associeret noget program til givne filefternavn.\rDer er muligvist valgt: For "
@@ -632,7 +634,7 @@ void TestMainform::runFilnameRunsScriptsInAConsoleAndOpensTheRest()
     ScriptedResponder responder;
     auto &calls = drives.backEnd().shellCalls;
 
-    window.runFilname("C:\\Skripter\\Kør.SH", 0);
+    internals(window).runFilname("C:\\Skripter\\Kør.SH", 0);
     QCOMPARE(calls.size(), 0);
     QCOMPARE(responder.texts().size(), 1);
     QVERIFY(responder.texts()[0].startsWith("Der er ikke associeret noget program"));
@@ -653,7 +655,7 @@ void TestMainform::runFilnameRunsScriptsInAConsoleAndOpensTheRest()
     };
     for (const Case &c : cases) {
         calls.clear();
-        window.runFilname(c.file, c.run);
+        internals(window).runFilname(c.file, c.run);
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].verb, c.verb);
         QCOMPARE(calls[0].file, c.target);
@@ -662,7 +664,7 @@ void TestMainform::runFilnameRunsScriptsInAConsoleAndOpensTheRest()
         QCOMPARE(calls[0].showCommand, 1);
     }
     calls.clear();
-    window.runFilname("C:\\Skripter\\mangler.sh", 0);
+    internals(window).runFilname("C:\\Skripter\\mangler.sh", 0);
     QVERIFY(calls.isEmpty());
     QCOMPARE(responder.texts().size(), 1);
 }
@@ -672,10 +674,10 @@ void TestMainform::openFilenOpensByNameInTheFilesFolder()
     TestDrives drives;
     Tmainform window;
     ScriptedResponder responder;
-    window.OpenFilen("D:\\Mine ting\\brev.txt", true);
-    window.OpenFilen("D:\\Mine ting\\brev.txt", false);
+    internals(window).OpenFilen("D:\\Mine ting\\brev.txt", true);
+    internals(window).OpenFilen("D:\\Mine ting\\brev.txt", false);
     drives.backEnd().shellResult = 2;
-    window.OpenFilen("D:\\væk.txt", false);
+    internals(window).OpenFilen("D:\\væk.txt", false);
     const auto &calls = drives.backEnd().shellCalls;
     QCOMPARE(calls.size(), 3);
     QCOMPARE(calls[0].verb, QString("edit"));
@@ -695,7 +697,7 @@ void TestMainform::programButtonNeedsACurrentProgram()
     QAction *program = window.actions->action("progOpen2");
     window.actions->updateAll();
     QVERIFY(!program->isEnabled());
-    window.exeProgram = "C:\\Programmer\\Vis.exe";
+    internals(window).exeProgram = "C:\\Programmer\\Vis.exe";
     child<QLineEdit>(&window, "EditSti")->setText("D:\\Mine \"ting\"; $(rm -rf ~)");
     window.actions->updateAll();
     QVERIFY(program->isEnabled());
@@ -768,7 +770,7 @@ void TestMainform::opretFillsTheShortcutsTool()
     child<QLineEdit>(&window, "EditSti")->clear();
     window.actions->updateAll();
     QVERIFY(!genveje->isEnabled());
-    window.aInsertGenvejExecute();
+    internals(window).aInsertGenvejExecute();
     QCOMPARE(responder.texts(), QStringList{"Ukendt fejl: fil eller mappe synes ikke at eksistere."});
     QVERIFY(!genvejform);
 
@@ -776,7 +778,7 @@ void TestMainform::opretFillsTheShortcutsTool()
     child<QLineEdit>(&window, "EditSti")->setText("C:\\Data\\Brev til Søren.txt");
     window.actions->updateAll();
     QVERIFY(genveje->isEnabled());
-    window.aInsertGenvejExecute();
+    internals(window).aInsertGenvejExecute();
     QVERIFY(genvejform);
     QPointer<Tgenvejform> tool = genvejform;
     QCOMPARE(tool->EditTarget->text(), QString("C:\\Data\\Brev til Søren.txt"));
@@ -786,7 +788,7 @@ void TestMainform::opretFillsTheShortcutsTool()
 
     window.editSettings().shortcutsFolder = "C:\\Findes ikke";
     child<QLineEdit>(&window, "EditSti")->setText("C:\\Data\\Mine ting");
-    window.aInsertGenvejExecute();
+    internals(window).aInsertGenvejExecute();
     QCOMPARE(genvejform, tool.data());
     QCOMPARE(tool->EditTarget->text(), QString("C:\\Data\\Mine ting"));
     QCOMPARE(tool->EditDest->text(), QString("C:\\Data\\Mine ting"));
@@ -850,7 +852,7 @@ void TestMainform::helpPagesAreShownWithTheirNodes()
     QCOMPARE(infoform, first.data());
 
     // A page name in another letter case still finds its node, which is selected and expanded.
-    window.InfoHelp("omdøb.html");
+    internals(window).InfoHelp("omdøb.html");
     QTreeWidgetItem *node = child<TStruktur>(&window, "Struktur")->currentItem();
     QCOMPARE(node->text(0), "Omdøb");
     QVERIFY(node->isSelected() && node->isExpanded());
@@ -859,24 +861,24 @@ void TestMainform::helpPagesAreShownWithTheirNodes()
     // A click on a node shows its page and names it in the status line.
     QTreeWidgetItem *kalender = child<TStruktur>(&window, "Struktur")->topLevelItem(0)->child(1);
     child<TStruktur>(&window, "Struktur")->setCurrentItem(kalender);
-    window.StrukturClick();
+    internals(window).StrukturClick();
     QCOMPARE(infoform->Web->source().fileName(), "Kalender.html");
     QCOMPARE(child<QLabel>(&window, "infobarPanel2")->text(), "Kalender");
 
     // A tool's information button goes the same way; a page that is missing changes nothing.
-    window.InfoHelp("Stifinderen.html");
+    internals(window).InfoHelp("Stifinderen.html");
     QCOMPARE(infoform->Web->source().fileName(), "Stifinderen.html");
-    window.InfoHelp("Findes ikke.html");
+    internals(window).InfoHelp("Findes ikke.html");
     QCOMPARE(infoform->Web->source().fileName(), "Stifinderen.html");
     QCOMPARE(infoform->urlListe->count(), 4);
 
     // The information button of the left panel, and its text-only pages.
     ScriptedResponder responder;
     child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(7);
-    window.informationsKnappenClick();
+    internals(window).informationsKnappenClick();
     QCOMPARE(responder.texts(), QStringList{"Indholdsstruktur med informations genveje."});
     child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(5);
-    window.informationsKnappenClick();
+    internals(window).informationsKnappenClick();
     QCOMPARE(infoform->Hjemmeside, kHelp + "zunStifinder.html");
 
     // The contents list: a row leads to a page of the panel or to a help page, or does nothing
@@ -886,13 +888,13 @@ void TestMainform::helpPagesAreShownWithTheirNodes()
     };
     QTreeWidgetItem *billeder = row(0, 5);
     billeder->setSelected(true);
-    window.indholdKlik(billeder);
+    internals(window).indholdKlik(billeder);
     QVERIFY(!billeder->isSelected());
     QCOMPARE(infoform->Hjemmeside, kHelp + "zunStifinder.html");
     QCOMPARE(child<QTabWidget>(&window, "Hovedbog")->currentIndex(), 5);
-    window.indholdKlik(row(0, 1));
+    internals(window).indholdKlik(row(0, 1));
     QCOMPARE(infoform->Hjemmeside, kHelp + "Genveje.html");
-    window.indholdKlik(row(3, 0));
+    internals(window).indholdKlik(row(3, 0));
     QCOMPARE(child<QTabWidget>(&window, "Hovedbog")->currentIndex(), 3);
     QCOMPARE(child<QLabel>(&window, "informationsKnappenL")->text(), "Notater");
 
@@ -952,7 +954,7 @@ void TestMainform::helpSearchFindsWholeWordsInThePagesText()
     }
     QVERIFY(responder.texts().isEmpty());
     child<QLineEdit>(&window, "EditFind")->clear();
-    window.aSearchExecute();
+    internals(window).aSearchExecute();
     QCOMPARE(responder.texts(), QStringList{"Der mangler en søgetekst."});
     QCOMPARE(child<QListWidget>(&window, "findis")->count(), 0);
 }
@@ -962,10 +964,10 @@ void TestMainform::f1ReusesAnInformationWindowOfItsOwn()
     TestDrives drives;
     installHelp(drives);
     Tmainform window;
-    window.opstart = false; // no first activation: no explorer window, no welcome page
+    internals(window).opstart = false; // no first activation: no explorer window, no welcome page
     window.show();
     child<RadioGroup>(&window, "openInfo")->setItemIndex(1); // "Externt"
-    window.InfoHelp("Kalender.html");
+    internals(window).InfoHelp("Kalender.html");
     QVERIFY(infoform);
     QPointer<Tinfoform> own = infoform;
     QVERIFY(!own->showInternt && own->isWindow());
@@ -987,19 +989,19 @@ void TestMainform::thePageListOutlivesTheInformationWindow()
     TestDrives drives;
     installHelp(drives);
     Tmainform window;
-    window.opstart = false;
+    internals(window).opstart = false;
     window.show();
     // The pages window is made with the main window, hidden, its size kept in the options folder.
     QVERIFY(urlform1);
     QCOMPARE(urlform1->parentWidget(), &window);
     QVERIFY(!urlform1->isVisible());
-    QCOMPARE(urlform1->optfilnavn, window.OptMappe + "urlboks.txt");
+    QCOMPARE(urlform1->optfilnavn, internals(window).OptMappe + "urlboks.txt");
 
     // Inside the main window the information window shows the list in its right panel.
-    window.InfoHelp("Kalender.html");
+    internals(window).InfoHelp("Kalender.html");
     QVERIFY(infoform && infoform->showInternt);
     QVERIFY(infoform->rightPanel->isAncestorOf(urlform1->urlListe));
-    window.InfoHelp("zunStifinder.html");
+    internals(window).InfoHelp("zunStifinder.html");
     QCOMPARE(urlform1->urlListe->count(), 2);
     infoform->closeWindow();
     QTRY_VERIFY(!infoform);
@@ -1007,7 +1009,7 @@ void TestMainform::thePageListOutlivesTheInformationWindow()
 
     // The next information window, of its own this time, finds the list as it was.
     child<RadioGroup>(&window, "openInfo")->setItemIndex(1); // "Externt"
-    window.InfoHelp("Omdøb.html");
+    internals(window).InfoHelp("Omdøb.html");
     QVERIFY(infoform && !infoform->showInternt);
     QVERIFY(urlform1->holdsList());
     QCOMPARE(urlform1->urlListe->count(), 3);
@@ -1019,7 +1021,7 @@ void TestMainform::f1ShowsThePageOfTheActiveToolWindow()
     TestDrives drives;
     installHelp(drives);
     Tmainform window;
-    window.opstart = false;
+    internals(window).opstart = false;
     window.show();
     const struct
     {

@@ -16,6 +16,7 @@
 #include "structures/strukturmodel.h"
 #include "support/children.h"
 #include "support/headlessdialogs.h"
+#include "support/mainformprobe.h"
 #include "support/testdrives.h"
 #include "support/winformprobe.h"
 #include "tools/mappestruktur/mappestrukturform.h"
@@ -111,15 +112,15 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
     QVERIFY(Mappestrukturform);
     for (const char *folder : {"C:\\Data\\Breve\\2024", "C:\\Musik\\Jazz", "C:\\Data", "C:\\Fotos"})
         Mappestrukturform->tilfoejMappe(folder);
-    QVERIFY(main.MsRedigeret);
-    QVERIFY(!main.FormCloseQuery()); // never while a structure is being edited
+    QVERIFY(internals(main).MsRedigeret);
+    QVERIFY(!internals(main).FormCloseQuery()); // never while a structure is being edited
     Mappestrukturform->navnEdit->setText("Mor & Far");
     Mappestrukturform->gemStrukturen();
-    QVERIFY(!main.MsRedigeret);
+    QVERIFY(!internals(main).MsRedigeret);
     QCOMPARE(core::readLines(kDir + "Mor & Far.txt").value(),
              (QStringList{"C:\\Data\\Breve\\2024", "C:\\Musik\\Jazz", "C:\\Data", "C:\\Fotos"}));
-    QCOMPARE(entryNames(main.PuMappeStruk), QStringList{"Mor & Far"});
-    QAction *entry = main.PuMappeStruk->actions().at(2);
+    QCOMPARE(entryNames(internals(main).PuMappeStruk), QStringList{"Mor & Far"});
+    QAction *entry = internals(main).PuMappeStruk->actions().at(2);
     QCOMPARE(entry->text(), QString("Mor && Far")); // shown as "Mor & Far", no accelerator
     QCOMPARE(entry->statusTip(), QString("Aktiver Mor & Far"));
     Mappestrukturform->strukturBog->setCurrentIndex(1);
@@ -130,8 +131,8 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
     // Opened again from the menu, as a level structure.
     child<RadioGroup>(&main, "FremFormCheck")->setItemIndex(0);
     entry->trigger();
-    QCOMPARE(main.OnClickIndex, 2);
-    QCOMPARE(main.OnClickCaption, QString("Mor & Far"));
+    QCOMPARE(internals(main).OnClickIndex, 2);
+    QCOMPARE(internals(main).OnClickCaption, QString("Mor & Far"));
     const QStringList level = describe(child<StrukturView>(window, "MappeStruktur"));
     QCOMPARE(level, (QStringList{"System (C:)|C:", "  Data|C:\\Data", "    Breve|C:\\Data\\Breve",
                                  "      2024|C:\\Data\\Breve\\2024", "  Musik|C:\\Musik",
@@ -142,10 +143,10 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
     // F3 builds it again after the tree changed; the name is matched without regard to case.
     internals(window).metodeX->strukturY()->makePreDrives();
     QVERIFY(describe(child<StrukturView>(window, "MappeStruktur")) != level);
-    main.OnClickCaption = "MOR & FAR";
+    internals(main).OnClickCaption = "MOR & FAR";
     window->actions->action("aReloadStruktur")->trigger();
     QCOMPARE(describe(child<StrukturView>(window, "MappeStruktur")), level);
-    QCOMPARE(main.OnClickCaption, QString("Mor & Far"));
+    QCOMPARE(internals(main).OnClickCaption, QString("Mor & Far"));
 
     // As a point structure: one node per folder, in the saved order.
     child<RadioGroup>(&main, "FremFormCheck")->setItemIndex(1);
@@ -158,14 +159,14 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
     // The explorer window's tool button carries the structure menu.
     auto *button = window->findChild<QToolButton *>("mappeStrukturKnap");
     QVERIFY(button);
-    QCOMPARE(button->menu(), main.PuMappeStruk);
+    QCOMPARE(button->menu(), internals(main).PuMappeStruk);
     // Its hint names the key of the command it gives.
     QCOMPARE(button->toolTip(), main.actions->action("OpretSmappe")->statusTip());
-    main.PuMappeStruk->popup(QPoint(0, 0));
-    QTRY_VERIFY(main.PuMappeStruk->isVisible());
-    keepPicture(main.PuMappeStruk, "strukturmenu");
+    internals(main).PuMappeStruk->popup(QPoint(0, 0));
+    QTRY_VERIFY(internals(main).PuMappeStruk->isVisible());
+    keepPicture(internals(main).PuMappeStruk, "strukturmenu");
     keepPicture(&main, "hovedvindue");
-    main.PuMappeStruk->hide();
+    internals(main).PuMappeStruk->hide();
 }
 
 void TestMappestrukturMenu::f3AfterTheStructureWentSaysSo()
@@ -181,9 +182,9 @@ void TestMappestrukturMenu::f3AfterTheStructureWentSaysSo()
     QTRY_COMPARE(main.explorerWindows().size(), 1);
     Twinform *window = main.explorerWindows().first();
     window->FormActivate();
-    QCOMPARE(entryNames(main.PuMappeStruk).size(), 2);
-    const QList<QAction *> entries = main.PuMappeStruk->actions();
-    QAction *ferie = entries.at(entryNames(main.PuMappeStruk).indexOf("Ferie") + 2);
+    QCOMPARE(entryNames(internals(main).PuMappeStruk).size(), 2);
+    const QList<QAction *> entries = internals(main).PuMappeStruk->actions();
+    QAction *ferie = entries.at(entryNames(internals(main).PuMappeStruk).indexOf("Ferie") + 2);
     // Chosen while the clipboard window is the active child: a new explorer window gets it.
     main.actions->action("aVisKlipbordet")->trigger();
     QVERIFY(!main.activeExplorer());
@@ -192,18 +193,18 @@ void TestMappestrukturMenu::f3AfterTheStructureWentSaysSo()
     QCOMPARE(main.activeExplorer()->StifinderNavn, QString("Stifinder 2"));
     QCOMPARE(describe(child<StrukturView>(main.activeExplorer(), "MappeStruktur")).last(),
              QString("  Data|C:\\Data"));
-    QCOMPARE(main.OnClickCaption, QString("Ferie"));
+    QCOMPARE(internals(main).OnClickCaption, QString("Ferie"));
     QVERIFY(reloadEnabled(window));
 
     QVERIFY(core::deleteFile(kDir + "Ferie.txt"));
-    main.loadMappeStruktur(false);
-    QCOMPARE(entryNames(main.PuMappeStruk), QStringList{"Arbejde"});
+    internals(main).loadMappeStruktur(false);
+    QCOMPARE(entryNames(internals(main).PuMappeStruk), QStringList{"Arbejde"});
     ScriptedResponder responder;
     window->actions->action("aReloadStruktur")->trigger();
     QCOMPARE(responder.texts(), QStringList{"Sidste hjemmelavede struktur:\rFerie\rblev ikke fundet.\r"
                                             "Strukturmenuen må være blevet ændret siden sidst."});
-    QCOMPARE(main.OnClickIndex, -1);
-    QCOMPARE(main.OnClickCaption, QString());
+    QCOMPARE(internals(main).OnClickIndex, -1);
+    QCOMPARE(internals(main).OnClickCaption, QString());
     QVERIFY(!reloadEnabled(window));
 }
 
@@ -223,17 +224,17 @@ void TestMappestrukturMenu::handWrittenAndOversizedStructureFiles()
     QTRY_COMPARE(main.explorerWindows().size(), 1);
     Twinform *window = main.explorerWindows().first();
     window->FormActivate();
-    const QStringList names = entryNames(main.PuMappeStruk);
+    const QStringList names = entryNames(internals(main).PuMappeStruk);
     ScriptedResponder responder;
 
     child<RadioGroup>(&main, "FremFormCheck")->setItemIndex(0);
-    main.PuMappeStruk->actions().at(names.indexOf("Skråstreg") + 2)->trigger();
+    internals(main).PuMappeStruk->actions().at(names.indexOf("Skråstreg") + 2)->trigger();
     QCOMPARE(describe(child<StrukturView>(window, "MappeStruktur")),
              (QStringList{"System (C:)|C:", "  Data|C:\\Data", "    Breve|C:\\Data\\Breve"}));
     QVERIFY(responder.texts().isEmpty());
 
     // Too large to read: said so, not that it is missing, and the file is kept as it is.
-    main.PuMappeStruk->actions().at(names.indexOf("Stor") + 2)->trigger();
+    internals(main).PuMappeStruk->actions().at(names.indexOf("Stor") + 2)->trigger();
     const QString file = kDir + "Stor.txt";
     QCOMPARE(responder.texts(), QStringList{core::refusedMessage(file)});
     QVERIFY(responder.texts().first().contains("større end 16 MB"));
@@ -260,7 +261,7 @@ void TestMappestrukturMenu::tilfoejAddsTheCurrentFolder()
     QVERIFY(Mappestrukturform);
     QCOMPARE(Mappestrukturform->strukturBog->currentIndex(), 1);
     QCOMPARE(Mappestrukturform->strukturListeMapper->item(0)->text(), QString("C:\\Data\\Breve"));
-    QVERIFY(main.MsRedigeret);
+    QVERIFY(internals(main).MsRedigeret);
     QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(), QString("Mappen er tilføjet til strukturen."));
     // The tool is active now, not an explorer window: "Tilføj" waits for one.
     main.actions->updateAll();
@@ -269,7 +270,7 @@ void TestMappestrukturMenu::tilfoejAddsTheCurrentFolder()
     responder.answerJa();
     Mappestrukturform->closeWindow();
     QTRY_VERIFY(!Mappestrukturform);
-    QVERIFY(!main.MsRedigeret);
+    QVERIFY(!internals(main).MsRedigeret);
 }
 
 void TestMappestrukturMenu::theContentsTreeReadsTheInstalledPair()

@@ -11,6 +11,7 @@
 #include "structures/strukturcompo.h"
 #include "support/children.h"
 #include "support/headlessdialogs.h"
+#include "support/mainformprobe.h"
 #include "support/testdrives.h"
 #include "support/winformprobe.h"
 
@@ -303,8 +304,8 @@ void TestNavigation::aCutTravelsWithItsRows()
     f.select({"a.txt"});
     internals(f.window).KopierElementer(true);
     if (!shared)
-        f.main.kopierKlipbordsdata("Stifinder 1", *f.klipbord()->Mappeliste, *f.klipbord()->Filliste,
-                                   f.klipbord()->flytElementer);
+        internals(f.main).kopierKlipbordsdata("Stifinder 1", *f.klipbord()->Mappeliste,
+                                              *f.klipbord()->Filliste, f.klipbord()->flytElementer);
     QVERIFY(internals(two).metodeX->flytElementer());
 
     // Window 2 pastes: what was cut is moved, not copied, and nothing is left behind.
@@ -419,7 +420,8 @@ void TestNavigation::fjernRemovesHighlightedAndChecked()
         f.drives.writeBytes(QString("C:\\F\\") + name, "x");
         internals(f.window).metodeX->RegisterElements(QString("C:\\F\\") + name);
     }
-    Tlisteform *clipboard = qobject_cast<Tlisteform *>(f.main.clipboardFrame(f.klipbord())->widget());
+    Tlisteform *clipboard =
+        qobject_cast<Tlisteform *>(internals(f.main).clipboardFrame(f.klipbord())->widget());
     QVERIFY(clipboard);
     KlipbordListe *files = f.klipbord()->Filliste;
     files->setChecked(1, false); // row 2 highlighted but not checked
@@ -477,9 +479,9 @@ void TestNavigation::cancelCommandsAndTransferRule()
     f.main.makeNewStifinder();
     child<QCheckBox>(f.window, "KDTcheck")->setChecked(true);
     QVERIFY(f.enabled("KlipbordsdataTransfer"));
-    f.main.processCount = 1;
+    internals(f.main).processCount = 1;
     QVERIFY(!f.enabled("KlipbordsdataTransfer"));
-    f.main.processCount = 0;
+    internals(f.main).processCount = 0;
     QVERIFY(f.enabled("KlipbordsdataTransfer"));
     f.window->actions->action("KlipbordsdataTransfer")->trigger();
     QCOMPARE(internals(f.main.getWinform("Stifinder 2")).metodeX->klipbord()->Filliste->count(), 1);

@@ -12,6 +12,7 @@
 #include "structures/strukturcompo.h"
 #include "support/children.h"
 #include "support/headlessdialogs.h"
+#include "support/mainformprobe.h"
 #include "support/testdrives.h"
 #include "support/winformprobe.h"
 
@@ -91,8 +92,8 @@ void startShown(Tmainform &main, bool sharing, int more)
 Tlisteform *showClipboardOf(Tmainform &main, const QString &caption)
 {
     Klipbord *klipbord = internals(main.getWinform(caption)).metodeX->klipbord();
-    main.showClipboardWindow(klipbord);
-    auto *window = qobject_cast<Tlisteform *>(main.clipboardFrame(klipbord)->widget());
+    internals(main).showClipboardWindow(klipbord);
+    auto *window = qobject_cast<Tlisteform *>(internals(main).clipboardFrame(klipbord)->widget());
     window->FormActivate();
     return window;
 }
@@ -286,13 +287,13 @@ void TestRegistry::closingSavesFavouritesNotHistory()
     internals(window).FavDir->InsertItem("C:\\Data", "Data");
     window->mappeKontrol("C:\\Data", true);
     QVERIFY(internals(window).historieDir->antal() > 0);
-    main.CloseElementExecute();
+    internals(main).CloseElementExecute();
     QTRY_VERIFY(main.explorerWindows().isEmpty());
     QCOMPARE(core::readLines(kOpt + "favoritmapper1.txt").value(), (QStringList{"Data", "C:\\Data"}));
     QVERIFY(QFile::exists(drives.host(kOpt + "favoritfiler1.txt")));
     QVERIFY(!QFile::exists(drives.host(kOpt + "historiemapper1.txt")));
     QCOMPARE(core::readLines(kOpt + "Stifinder 1.txt")->size(), 24);
-    QCOMPARE(main.NewCount, 0);
+    QCOMPARE(internals(main).NewCount, 0);
     QCOMPARE(child<QTabBar>(&main, "tc")->count(), 0);
 }
 
@@ -306,9 +307,9 @@ void TestRegistry::numberingWithoutSharing()
     QCOMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 1", "Stifinder 2", "Stifinder 3"}));
     QVERIFY(internals(main.getWinform("Stifinder 1")).metodeX->klipbord() !=
             internals(main.getWinform("Stifinder 2")).metodeX->klipbord());
-    main.CloseElementExecute();
+    internals(main).CloseElementExecute();
     QTRY_COMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 1", "Stifinder 2"}));
-    QCOMPARE(main.NewCount, 2);
+    QCOMPARE(internals(main).NewCount, 2);
 }
 
 void TestRegistry::numberingAfterAGap()
@@ -320,7 +321,7 @@ void TestRegistry::numberingAfterAGap()
         main.makeNewStifinder();
     main.getWinform("Stifinder 2")->parentWidget()->close();
     QTRY_COMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 1", "Stifinder 3"}));
-    QCOMPARE(main.NewCount, 2);
+    QCOMPARE(internals(main).NewCount, 2);
     // The gap is filled: a new window never takes the number (the caption, tab and files) of one
     // still open.
     main.makeNewStifinder();
@@ -337,10 +338,10 @@ void TestRegistry::numberingAfterAGap()
     QTRY_COMPARE(main.explorerWindows().size(), 3);
     main.getWinform("Stifinder 1")->parentWidget()->close();
     QTRY_COMPARE(main.explorerWindows().size(), 2);
-    main.CloseElementExecute();
+    internals(main).CloseElementExecute();
     QTRY_COMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 2"}));
     // Closing the program closes all of them.
-    main.FormClose();
+    internals(main).FormClose();
     QTRY_VERIFY(main.explorerWindows().isEmpty());
 }
 
@@ -350,7 +351,7 @@ void TestRegistry::singleSharedWindow()
     Tmainform main;
     QVERIFY(main.settings().sharedClipboard);
     main.makeNewStifinder();
-    main.CloseElementExecute();
+    internals(main).CloseElementExecute();
     QTRY_VERIFY(main.explorerWindows().isEmpty());
     QCOMPARE(child<QTabBar>(&main, "tc")->count(), 0);
     main.makeNewStifinder();
@@ -395,7 +396,7 @@ void TestRegistry::transferSkipsUntickedAndVanishedRows()
     QFile::remove(drives.host("C:\\c.txt"));
     child<QTabWidget>(two, "winBog")->setCurrentIndex(0);
     child<QCheckBox>(two, "KDTcheck")->setChecked(true);
-    main.kopierKlipbordsdata("Stifinder 1", *source->Mappeliste, *source->Filliste, false);
+    internals(main).kopierKlipbordsdata("Stifinder 1", *source->Mappeliste, *source->Filliste, false);
     Klipbord *target = internals(two).metodeX->klipbord();
     QCOMPARE(target->Filliste->count(), 1);
     QCOMPARE(target->Filliste->row(0).path, QString("C:\\a.txt"));
@@ -415,7 +416,7 @@ void TestRegistry::clipboardWindowsShowOnlyWhenAskedFor()
 
     // Ctrl+0 in window 1 shows window 1's clipboard.
     Twinform *one = main.getWinform("Stifinder 1");
-    main.showExplorer(one);
+    internals(main).showExplorer(one);
     main.actions->updateAll();
     main.actions->action("aVisKlipbordet")->trigger();
     QCOMPARE(qobject_cast<Tlisteform *>(child<QMdiArea>(&main, "clientArea")->activeSubWindow()->widget())
@@ -452,7 +453,7 @@ void TestRegistry::sharedClipboardGoesWithTheLastExplorer()
     }
     QTRY_VERIFY(child<QMdiArea>(&main, "clientArea")->subWindowList().isEmpty());
     QCOMPARE(child<QTabBar>(&main, "tc")->count(), 0);
-    QCOMPARE(main.NewCount, 0);
+    QCOMPARE(internals(main).NewCount, 0);
     main.actions->updateAll();
     QVERIFY(main.actions->action("aSammeKlipbord")->isEnabled());
 }
@@ -471,7 +472,7 @@ void TestRegistry::everyChildWindowClosesFromItsTabOrCtrlF4()
         ->tabCloseRequested(int(tabTexts(child<QTabBar>(&main, "tc")).indexOf("Stifinder 2")));
     QTRY_COMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 1", "Stifinder 3"}));
     QCOMPARE(tabTexts(child<QTabBar>(&main, "tc")), (QStringList{"Stifinder 1", "Stifinder 3"}));
-    QCOMPARE(main.NewCount, 2);
+    QCOMPARE(internals(main).NewCount, 2);
 
     // A clipboard window's tab hides it; it comes back on request.
     Tlisteform *clipboard = showClipboardOf(main, "Stifinder 1");
@@ -483,19 +484,19 @@ void TestRegistry::everyChildWindowClosesFromItsTabOrCtrlF4()
     // Ctrl+F4 closes the active child window, here explorer window 1.
     QAction *closeActive = main.actions->action("aLukVindue");
     QCOMPARE(closeActive->shortcut(), QKeySequence("Ctrl+F4"));
-    main.showExplorer(main.getWinform("Stifinder 1"));
+    internals(main).showExplorer(main.getWinform("Stifinder 1"));
     main.actions->updateAll();
     closeActive->trigger();
     QTRY_COMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 3"}));
     QCOMPARE(tabTexts(child<QTabBar>(&main, "tc")), (QStringList{"Stifinder 3"}));
 
     // Not while an operation runs.
-    main.processCount = 1;
+    internals(main).processCount = 1;
     main.actions->updateAll();
     QVERIFY(!closeActive->isEnabled());
     emit child<QTabBar>(&main, "tc")->tabCloseRequested(0);
     QCOMPARE(main.explorerWindows().size(), 1);
-    main.processCount = 0;
+    internals(main).processCount = 0;
 }
 
 void TestRegistry::secondClipboardTabGoesBeforeTheOthers()
@@ -509,14 +510,14 @@ void TestRegistry::secondClipboardTabGoesBeforeTheOthers()
         window->FormActivate();
     for (const char *caption : {"Stifinder 1", "Stifinder 2"}) {
         Klipbord *klipbord = internals(main.getWinform(caption)).metodeX->klipbord();
-        main.showClipboardWindow(klipbord);
-        qobject_cast<Tlisteform *>(main.clipboardFrame(klipbord)->widget())->FormActivate();
+        internals(main).showClipboardWindow(klipbord);
+        qobject_cast<Tlisteform *>(internals(main).clipboardFrame(klipbord)->widget())->FormActivate();
     }
     QStringList tabs;
     for (int i = 0; i < child<QTabBar>(&main, "tc")->count(); ++i)
         tabs << child<QTabBar>(&main, "tc")->tabText(i);
     QCOMPARE(tabs, (QStringList{"Klipbord 1", "Klipbord 2", "Stifinder 1", "Stifinder 2"}));
-    main.tcChange(2);
+    internals(main).tcChange(2);
     QCOMPARE(main.activeExplorer(), main.getWinform("Stifinder 1"));
 }
 
@@ -534,7 +535,7 @@ void TestRegistry::sameClipboardOnlyWithoutChildWindows()
     QVERIFY(!same->isEnabled());
     QVERIFY(!child<QCheckBox>(&main, "KlipbordsCheck")->isEnabled());
     QCOMPARE(main.actions->action("CloseAlleElementer")->isEnabled(), true);
-    main.CloseAlleElementerExecute();
+    internals(main).CloseAlleElementerExecute();
     QTRY_VERIFY(child<QMdiArea>(&main, "clientArea")->subWindowList().isEmpty());
 }
 
@@ -572,17 +573,17 @@ void TestRegistry::hintsAreTooltipsOnlyWhileAnOperationRuns()
 {
     TestDrives drives;
     Tmainform main;
-    auto tooltipShown = [&] { return main.hintsAsTooltips(); };
+    auto tooltipShown = [&] { return internals(main).hintsAsTooltips(); };
     QVERIFY(!tooltipShown());
     child<QCheckBox>(&main, "vhaFunkCheck")->setChecked(true);
     QVERIFY(!tooltipShown());
-    main.processCount = 1;
+    internals(main).processCount = 1;
     QVERIFY(tooltipShown());
     child<QCheckBox>(&main, "vhaFunkCheck")->setChecked(false);
     QVERIFY(!tooltipShown());
 
     // Meanwhile the picture-only tabs of an explorer window tell their names in the status line.
-    main.processCount = 0;
+    internals(main).processCount = 0;
     main.makeNewStifinder();
     QTabBar *tabs = child<QTabWidget>(main.getWinform("Stifinder 1"), "winBog")->tabBar();
     tabs->resize(tabs->sizeHint());
@@ -600,23 +601,24 @@ void TestRegistry::activityCounterAndNotifications()
     Twinform *window = main.getWinform("Stifinder 1");
     QVERIFY(internals(window).funkTilladt);
     bool busyInside = false;
-    QVERIFY(internals(window).operationBracket(
-        QString(), 1, [&] { busyInside = !internals(window).funkTilladt && main.processCount == 1; }));
+    QVERIFY(internals(window).operationBracket(QString(), 1, [&] {
+        busyInside = !internals(window).funkTilladt && internals(main).processCount == 1;
+    }));
     QVERIFY(busyInside);
     QVERIFY(internals(window).funkTilladt);
-    QCOMPARE(main.processCount, 0);
+    QCOMPARE(internals(main).processCount, 0);
 
     // With notifications on, a finished paste says what was copied: through the notifier, or
     // in the status line when it does not deliver.
     QStringList shown;
-    main.notifier = std::make_unique<FakeNotifier>(false, &shown);
+    internals(main).notifier = std::make_unique<FakeNotifier>(false, &shown);
     child<QCheckBox>(&main, "beskedCheck")->setChecked(true);
     internals(window).pasteResultText.clear();
     internals(window).setAktivitetsNr(0, 1);
     QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(),
              QString("Information: Der blev kopieret 0 bytes"));
-    main.UdskrivInfo(QString());
-    main.notifier = std::make_unique<FakeNotifier>(true, &shown);
+    internals(main).UdskrivInfo(QString());
+    internals(main).notifier = std::make_unique<FakeNotifier>(true, &shown);
     internals(window).setAktivitetsNr(0, 1);
     QCOMPARE(shown, QStringList{"2 Information: Der blev kopieret 0 bytes"});
     QCOMPARE(child<QLabel>(&main, "infobarPanel2")->text(), QString());
@@ -624,10 +626,10 @@ void TestRegistry::activityCounterAndNotifications()
     // A second operation while one runs asks first when "Informer" is on.
     ScriptedResponder responder;
     responder.answerNej();
-    main.processCount = 1;
+    internals(main).processCount = 1;
     QVERIFY(!internals(window).operationBracket("Skal der slettes?", 2, [] { QFAIL("must not run"); }));
     QCOMPARE(responder.texts(), QStringList{"Skal der slettes?"});
-    main.processCount = 0;
+    internals(main).processCount = 0;
 
     internals(window).actionUpdExecute();
     QVERIFY(child<QCheckBox>(&main, "blokerCheck")->isChecked());
@@ -642,10 +644,10 @@ void TestRegistry::activityCounterAndNotifications()
 
     // The main window's options reach the open windows.
     child<QCheckBox>(&main, "CheckStrukturLinjer")->setChecked(true);
-    main.CheckStrukturLinjerClick();
+    internals(main).CheckStrukturLinjerClick();
     QVERIFY(child<StrukturView>(window, "MappeStruktur")->linjer());
     child<QComboBox>(&main, "Fontbox")->setCurrentIndex(2);
-    main.FontboxClick();
+    internals(main).FontboxClick();
     QCOMPARE(child<StrukturView>(window, "FilStruktur")->font().pointSize(), 10);
 }
 

@@ -3,7 +3,7 @@
 // engine's lists, a rule's state, a timer). Everything else drives the window through its
 // public surface and its controls.
 
-#include <explorer/winform.h>
+#include "explorer/winform.h"
 
 #include <utility>
 
