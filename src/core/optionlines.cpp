@@ -55,6 +55,21 @@ OptionTable &OptionTable::number(int line, std::function<int()> get, std::functi
     return add(line, std::move(row));
 }
 
+OptionTable &OptionTable::numberOrDefaults(int line, std::function<int()> get, std::function<void(int)> set,
+                                           int byDefault, int minimum, int maximum)
+{
+    Row row;
+    row.write = [get] { return QString::number(get()); };
+    row.read = [set, minimum, maximum](const QString &text) {
+        const int value = optionInt(text);
+        if (value < minimum || value > maximum)
+            throw BadOptionLine{};
+        set(value);
+    };
+    row.reset = [set, byDefault] { set(byDefault); };
+    return add(line, std::move(row));
+}
+
 OptionTable &OptionTable::flag(int line, std::function<bool()> get, std::function<void(bool)> set,
                                std::optional<bool> byDefault, FlagRule rule)
 {

@@ -41,6 +41,10 @@ public:
     OptionTable &number(int line, std::function<int()> get, std::function<void(int)> set,
                         std::optional<int> byDefault = std::nullopt, int minimum = INT_MIN,
                         int maximum = INT_MAX);
+    // A number whose whole file is refused (the defaults) when it lies outside the range, for a
+    // size no window can have.
+    OptionTable &numberOrDefaults(int line, std::function<int()> get, std::function<void(int)> set,
+                                  int byDefault, int minimum, int maximum);
     OptionTable &flag(int line, std::function<bool()> get, std::function<void(bool)> set,
                       std::optional<bool> byDefault = std::nullopt, FlagRule rule = FlagRule::One);
     OptionTable &text(int line, std::function<QString()> get, std::function<void(const QString &)> set,

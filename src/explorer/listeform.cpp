@@ -65,7 +65,7 @@ Tlisteform::Tlisteform(Klipbord *klipbord, bool shared, int number, const QStrin
 
     splitter = new QSplitter(this);
     connect(splitter, &QSplitter::splitterMoved, this,
-            [this] { m_folderListWidth = splitter->sizes().value(0); });
+            [this] { m_settings.folderListWidth = splitter->sizes().value(0); });
     auto column = [this](KlipbordListe *list, const QString &suffix, const QString &what) {
         auto *side = new QWidget(splitter);
         auto *layout = new QVBoxLayout(side);
@@ -274,13 +274,14 @@ void Tlisteform::sletBeggeLister()
 void Tlisteform::applyLinjevalg()
 {
     const auto behaviour =
-        selectCheck->isChecked() ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems;
+        m_settings.wholeRows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems;
     Mappeliste->setSelectionBehavior(behaviour);
     Filliste->setSelectionBehavior(behaviour);
 }
 
 void Tlisteform::linjevalgClick()
 {
+    m_settings.wholeRows = selectCheck->isChecked();
     applyLinjevalg();
     gemOpt();
     setFocus();
@@ -291,30 +292,34 @@ core::OptionTable Tlisteform::optionTable()
     core::OptionTable table;
     table
         .number(
-            1, [this] { return m_folderListWidth; },
-            [this](int width) {
-                m_folderListWidth = width;
-                splitter->setSizes({width, std::max(300, 900 - width)});
-            },
-            kDefaultLeftWidth, kMinimumListWidth, kMaximumListWidth)
+            1, [this] { return m_settings.folderListWidth; },
+            [this](int width) { m_settings.folderListWidth = width; }, kDefaultLeftWidth, kMinimumListWidth,
+            kMaximumListWidth)
         .flag(
-            2, [this] { return selectCheck->isChecked(); }, [this](bool on) { selectCheck->setChecked(on); },
-            true);
+            2, [this] { return m_settings.wholeRows; }, [this](bool on) { m_settings.wholeRows = on; }, true);
     return table;
+}
+
+void Tlisteform::showSettings()
+{
+    splitter->setSizes({m_settings.folderListWidth, std::max(300, 900 - m_settings.folderListWidth)});
+    selectCheck->setChecked(m_settings.wholeRows);
+    applyLinjevalg();
 }
 
 void Tlisteform::defaultOpt()
 {
     optionTable().applyDefaults();
+    showSettings();
 }
 
 void Tlisteform::HentOpt()
 {
     // The file is written again only when loading changes "Linjevalg".
-    const bool before = selectCheck->isChecked();
+    const bool before = m_settings.wholeRows;
     optionTable().load(optfilnavn);
-    applyLinjevalg();
-    if (selectCheck->isChecked() != before)
+    showSettings();
+    if (m_settings.wholeRows != before)
         gemOpt();
 }
 

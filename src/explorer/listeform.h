@@ -17,11 +17,18 @@ namespace core {
 class OptionTable;
 }
 
+// The clipboard window's options file: the folder list's width and "Linjevalg".
+struct ClipboardWindowSettings
+{
+    int folderListWidth = 350;
+    bool wholeRows = true;
+};
+
 class Tlisteform : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kDefaultLeftWidth = 350;
+    static constexpr int kDefaultLeftWidth = ClipboardWindowSettings{}.folderListWidth;
     static constexpr int kMinimumListWidth = 100;
     static constexpr int kMaximumListWidth = 3000;
 
@@ -42,6 +49,7 @@ public:
     void HentOpt();
     void gemOpt();
     void defaultOpt();
+    const ClipboardWindowSettings &settings() const { return m_settings; }
     void FormActivate();
 
     // The commands of one list: check all, check none, remove checked, remove highlighted and
@@ -74,9 +82,11 @@ private:
     void showFields();
     void showCounts(KlipbordListe *changed);
     core::OptionTable optionTable();
+    // The settings shown on the controls.
+    void showSettings();
 
     Klipbord *m_klipbord;
-    // The folder list's width as the user left it: the file's until the splitter is moved, so a
-    // window still hidden never writes the width of its unlaid-out list.
-    int m_folderListWidth = kDefaultLeftWidth;
+    // The folder list's width is the one the user left: the file's until the splitter is moved,
+    // so a window still hidden never writes the width of its unlaid-out list.
+    ClipboardWindowSettings m_settings;
 };

@@ -34,6 +34,8 @@ class TestOptionTable : public QObject
 private slots:
     void linesAreReadClampedOrRejected_data();
     void linesAreReadClampedOrRejected();
+    void aValueOutsideAStrictRangeRefusesTheFile_data();
+    void aValueOutsideAStrictRangeRefusesTheFile();
     void writesEveryLineInOrder();
     void rowsOutOfLineOrderAreAProgrammingError();
     void aFailedSaveIsSaid();
@@ -69,6 +71,35 @@ void TestOptionTable::linesAreReadClampedOrRejected()
     QTEST(fields.count, "count");
     QTEST(fields.on, "on");
     QTEST(fields.name, "name");
+}
+
+void TestOptionTable::aValueOutsideAStrictRangeRefusesTheFile_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("height");
+    QTest::newRow("within") << QStringList{"30", "101"} << true << 30 << 101;
+    QTest::newRow("upper edge") << QStringList{"30", "19999"} << true << 30 << 19999;
+    // Not clamped: the whole file gives way to the defaults, the line before it too.
+    QTest::newRow("below") << QStringList{"30", "100"} << false << 20 << 580;
+    QTest::newRow("above") << QStringList{"30", "20000"} << false << 20 << 580;
+    QTest::newRow("no number") << QStringList{"30", "høj"} << false << 20 << 580;
+}
+
+void TestOptionTable::aValueOutsideAStrictRangeRefusesTheFile()
+{
+    QFETCH(QStringList, lines);
+    int left = 0, height = 0;
+    core::OptionTable table;
+    table
+        .number(
+            1, [&] { return left; }, [&](int n) { left = n; }, 20)
+        .numberOrDefaults(
+            2, [&] { return height; }, [&](int n) { height = n; }, 580, 101, 19999);
+    QTEST(table.apply(lines), "applied");
+    QTEST(left, "left");
+    QTEST(height, "height");
 }
 
 void TestOptionTable::writesEveryLineInOrder()

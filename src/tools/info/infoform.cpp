@@ -413,27 +413,24 @@ void Tinfoform::closing()
 
 void Tinfoform::hentOpt()
 {
-    int left = kDefaultLeft, top = kDefaultTop, height = kDefaultHeight;
-    const auto lines = core::readLines(optFilnavn);
-    if (lines && lines->size() == 3) {
-        bool ok1 = false, ok2 = false, ok3 = false;
-        const int l = lines->at(0).toInt(&ok1);
-        const int t = lines->at(1).toInt(&ok2);
-        const int h = lines->at(2).toInt(&ok3);
-        if (ok1 && ok2 && ok3 && h > 100) {
-            left = l;
-            top = t;
-            height = h;
-        }
-    }
-    move(left, top);
-    resize(kWidth, height);
     setMinimumWidth(kWidth);
     setMaximumWidth(kWidth);
+    optionTable().load(optFilnavn);
+}
+
+core::OptionTable Tinfoform::optionTable()
+{
+    // A height no window can have puts the defaults in force.
+    auto table = placeLines();
+    table
+        .numberOrDefaults(
+            3, [this] { return height(); }, [this](int value) { m_savedHeight = value; }, kDefaultHeight, 101,
+            kMaximumHeight)
+        .afterApplying([this] { resize(kWidth, m_savedHeight); });
+    return table;
 }
 
 void Tinfoform::gemOpt()
 {
-    core::writeLinesOrSay(optFilnavn,
-                          {QString::number(x()), QString::number(y()), QString::number(height())});
+    optionTable().save(optFilnavn);
 }

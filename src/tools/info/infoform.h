@@ -25,6 +25,7 @@ public:
 
     static constexpr int kWidth = 650;
     static constexpr int kDefaultHeight = 576;
+    static constexpr int kMaximumHeight = 20000;
 
     // What the window needs of the main window: the help folder (ends with a backslash), the
     // contents-tree text of a page ("Kalender" for "Kalender.html"; may be empty) and the
@@ -66,6 +67,9 @@ protected:
     void closing() override;
     void hentOpt() override;
     void gemOpt() override;
+    core::OptionTable optionTable();
+    // The height the options file gives, applied with the window's place.
+    int m_savedHeight = kDefaultHeight;
 
 private:
     void buildActions();

@@ -231,35 +231,40 @@ void Tmappestrukturform::buildUi()
 // ---------------------------------------------------------------------------------------------
 // Options
 
+core::OptionTable Tmappestrukturform::optionTable()
+{
+    // A size no window can have puts the defaults in force.
+    auto size = std::make_shared<QSize>(kDefaultWidth, kDefaultHeight);
+    auto panel = std::make_shared<QString>("1");
+    auto table = placeLines();
+    table
+        .numberOrDefaults(
+            3, [this] { return height(); }, [size](int value) { size->setHeight(value); }, kDefaultHeight,
+            101, 19999)
+        .numberOrDefaults(
+            4, [this] { return width(); }, [size](int value) { size->setWidth(value); }, kDefaultWidth, 201,
+            19999)
+        .text(
+            5, [this] { return core::optionFlag(!venstrePanel->isHidden()); },
+            [panel](const QString &value) { *panel = value; }, QString("1"))
+        .afterApplying([this, size, panel] {
+            resize(*size);
+            // Any text but "0" shows the panel.
+            const bool shown = *panel != "0";
+            m_fuldBredde = shown ? size->width() : size->width() + venstrePanel->width();
+            venstrePanel->setVisible(shown);
+        });
+    return table;
+}
+
 void Tmappestrukturform::hentOpt()
 {
-    int left = kDefaultLeft, top = kDefaultTop, height = kDefaultHeight, width = kDefaultWidth;
-    bool panel = true;
-    const auto lines = core::readLines(optFilnavn);
-    if (lines && lines->size() == kOptionLines) {
-        bool ok[4] = {};
-        const int values[4] = {lines->at(0).toInt(&ok[0]), lines->at(1).toInt(&ok[1]),
-                               lines->at(2).toInt(&ok[2]), lines->at(3).toInt(&ok[3])};
-        // A line that is no number, or a size no window can have, leaves the defaults.
-        if (ok[0] && ok[1] && ok[2] && ok[3] && values[2] > 100 && values[3] > 200 && values[2] < 20000 &&
-            values[3] < 20000) {
-            left = values[0];
-            top = values[1];
-            height = values[2];
-            width = values[3];
-            panel = lines->at(4) != "0";
-        }
-    }
-    move(left, top);
-    resize(width, height);
-    m_fuldBredde = panel ? width : width + venstrePanel->width();
-    venstrePanel->setVisible(panel);
+    optionTable().load(optFilnavn);
 }
 
 void Tmappestrukturform::gemOpt()
 {
-    core::writeLines(optFilnavn, {QString::number(x()), QString::number(y()), QString::number(height()),
-                                  QString::number(width()), venstrePanel->isHidden() ? "0" : "1"});
+    optionTable().save(optFilnavn);
 }
 
 void Tmappestrukturform::closeEvent(QCloseEvent *event)

@@ -54,6 +54,7 @@ public:
 protected:
     void hentOpt() override;
     void gemOpt() override;
+    core::OptionTable optionTable();
     void closeEvent(QCloseEvent *event) override;
 
 private:

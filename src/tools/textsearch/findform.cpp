@@ -369,29 +369,30 @@ void Tfindform::buildUi()
 
 void Tfindform::hentOpt()
 {
-    int left = kDefaultLeft, top = kDefaultTop, height = 576, width = 728;
-    const auto lines = core::readLines(optFilnavn);
-    if (lines && lines->size() == kOptionLines) {
-        bool ok = true;
-        int values[kOptionLines];
-        for (int i = 0; i < kOptionLines && ok; ++i)
-            values[i] = lines->at(i).toInt(&ok);
-        if (ok) {
-            left = values[0];
-            top = values[1];
-            height = std::max(values[2], 426);
-            width = std::max(values[3], 632);
-            filterItemIndex = std::max(values[4], 0);
-        }
-    }
-    resize(width, height);
-    move(left, top);
+    auto size = std::make_shared<QSize>(kDefaultWidth, kDefaultHeight);
+    placeLines()
+        .number(
+            3, [this] { return height(); }, [size](int value) { size->setHeight(value); }, kDefaultHeight,
+            kMinimumHeight)
+        .number(
+            4, [this] { return width(); }, [size](int value) { size->setWidth(value); }, kDefaultWidth,
+            kMinimumWidth)
+        .number(
+            5, [this] { return filterItemIndex; }, [this](int value) { filterItemIndex = value; }, 0, 0)
+        .afterApplying([this, size] { resize(*size); })
+        .load(optFilnavn);
 }
 
 void Tfindform::gemOpt()
 {
-    core::writeLines(optFilnavn, {QString::number(x()), QString::number(y()), QString::number(height()),
-                                  QString::number(width()), QString::number(filterItemIndex)});
+    placeLines()
+        .number(
+            3, [this] { return height(); }, [](int) {})
+        .number(
+            4, [this] { return width(); }, [](int) {})
+        .number(
+            5, [this] { return filterItemIndex; }, [](int) {})
+        .save(optFilnavn);
 }
 
 void Tfindform::activated()

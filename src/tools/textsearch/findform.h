@@ -32,6 +32,10 @@ public:
     // The width of the edit whose display lines the hits show.
     static constexpr int kDisplayWidth = 400;
     static constexpr int kOptionLines = 5;
+    static constexpr int kDefaultWidth = 728;
+    static constexpr int kDefaultHeight = 576;
+    static constexpr int kMinimumWidth = 632;
+    static constexpr int kMinimumHeight = 426;
 
     QString Mappe; // the search folder, ending in "\" once set
     QString FTekst;
