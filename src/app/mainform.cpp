@@ -197,12 +197,9 @@ core::OptionTable Tmainform::optionTable()
     // held to a range QRect's arithmetic cannot overflow in.
     constexpr int kFar = 1 << 24;
     auto bounds = std::make_shared<QRect>(x(), y(), width(), height());
-    auto open = [](RadioGroup *group) {
-        return std::pair{[group] { return group->itemIndex(); },
-                         [group](int index) { group->setItemIndex(index); }};
-    };
-    auto box = [](QCheckBox *check) {
-        return std::pair{[check] { return check->isChecked(); }, [check](bool on) { check->setChecked(on); }};
+    auto toolMode = [this](std::size_t tool) {
+        return std::pair{[this, tool] { return m_settings.toolWindowModes[tool]; },
+                         [this, tool](int index) { m_settings.toolWindowModes[tool] = index; }};
     };
     auto page = [](QTabWidget *book) {
         return std::pair{[book] { return book->currentIndex(); },
@@ -229,7 +226,8 @@ core::OptionTable Tmainform::optionTable()
         .number(
             7, [this] { return m_settings.treeFontSizeIndex; },
             [this](int index) { m_settings.treeFontSizeIndex = index; })
-        .flag(8, box(trayCheck).first, box(trayCheck).second)
+        .flag(
+            8, [this] { return m_settings.trayIcon; }, [this](bool on) { m_settings.trayIcon = on; })
         .flag(
             9, [this] { return !mainPanel->isHidden(); }, [this](bool on) { mainPanel->setVisible(on); },
             true)
@@ -238,10 +236,8 @@ core::OptionTable Tmainform::optionTable()
             [this](int index) { m_settings.treeFontNameIndex = index; })
         .text(
             11, [this] { return exeProgram; }, [this](const QString &path) { exeProgram = path; }, QString());
-    RadioGroup *const openGroups[] = {openInfo,       openGenveje,  openProgrammer, openStrukturer,
-                                      openTekstfiler, openBilleder, openKalender};
-    for (int i = 0; i < 7; ++i)
-        table.number(12 + i, open(openGroups[i]).first, open(openGroups[i]).second);
+    for (std::size_t tool = MainSettings::info; tool <= MainSettings::kalender; ++tool)
+        table.number(12 + int(tool), toolMode(tool).first, toolMode(tool).second);
     table
         .number(
             19, [this] { return OnClickIndex; }, [this](int index) { OnClickIndex = index; }, -1, -1)
@@ -251,13 +247,15 @@ core::OptionTable Tmainform::optionTable()
         .number(
             21, [this] { return m_settings.structureForm; },
             [this](int index) { m_settings.structureForm = index; })
-        .number(22, open(openWmi).first, open(openWmi).second)
+        .number(22, toolMode(MainSettings::wmi).first, toolMode(MainSettings::wmi).second)
         .number(23, page(Hovedbog).first, page(Hovedbog).second)
         .number(24, page(Programbog).first, page(Programbog).second)
         .text(
             25, [this] { return m_settings.shortcutsFolder; },
             [this](const QString &path) { m_settings.shortcutsFolder = path; }, QString())
-        .number(26, open(visProgrammer).first, open(visProgrammer).second)
+        .number(
+            26, [this] { return m_settings.programsView; },
+            [this](int index) { m_settings.programsView = index; })
         .number(27, page(funkBog).first, page(funkBog).second)
         .number(
             28, [this] { return GBoxV; }, [this](int n) { GBoxV = n; }, 2, 1, kMaximumGalleryCount)
@@ -278,15 +276,17 @@ core::OptionTable Tmainform::optionTable()
         .flag(
             36, [this] { return m_settings.sharedClipboard; },
             [this](bool on) { m_settings.sharedClipboard = on; }, true)
-        .flag(37, box(minimerCheck).first, box(minimerCheck).second)
+        .flag(
+            37, [this] { return m_settings.minimizeAtStart; },
+            [this](bool on) { m_settings.minimizeAtStart = on; })
         .flag(
             38, [this] { return m_settings.inform; }, [this](bool on) { m_settings.inform = on; })
         .flag(
             39, [this] { return m_settings.block; }, [this](bool on) { m_settings.block = on; });
-    QCheckBox *const toggles[] = {tabVisCheck1, tabVisCheck2, tabVisCheck3, tabVisCheck4};
-    for (int i = 0; i < 4; ++i)
-        table.flag(40 + i, box(toggles[i]).first, box(toggles[i]).second, std::nullopt,
-                   FlagRule::ExactlyOneText);
+    for (std::size_t i = 0; i < 4; ++i)
+        table.flag(
+            40 + int(i), [this, i] { return m_settings.pagesShown[i]; },
+            [this, i](bool on) { m_settings.pagesShown[i] = on; }, std::nullopt, FlagRule::ExactlyOneText);
     table
         .flag(
             44, [this] { return m_settings.notifications; },
@@ -314,6 +314,24 @@ void Tmainform::showSettings()
     beskedCheck->setChecked(m_settings.notifications);
     vhaFunkCheck->setChecked(m_settings.showHints);
     maxFindEdit->setText(QString::number(m_settings.maxElementer));
+    trayCheck->setChecked(m_settings.trayIcon);
+    minimerCheck->setChecked(m_settings.minimizeAtStart);
+    for (std::size_t tool = 0; tool < MainSettings::toolCount; ++tool)
+        toolWindowGroups()[tool]->setItemIndex(m_settings.toolWindowModes[tool]);
+    visProgrammer->setItemIndex(m_settings.programsView);
+    for (std::size_t i = 0; i < 4; ++i)
+        pageChecks()[i]->setChecked(m_settings.pagesShown[i]);
+}
+
+std::array<RadioGroup *, MainSettings::toolCount> Tmainform::toolWindowGroups() const
+{
+    return {openInfo,       openGenveje,  openProgrammer, openStrukturer,
+            openTekstfiler, openBilleder, openKalender,   openWmi};
+}
+
+std::array<QCheckBox *, 4> Tmainform::pageChecks() const
+{
+    return {tabVisCheck1, tabVisCheck2, tabVisCheck3, tabVisCheck4};
 }
 
 void Tmainform::bindSettings()
@@ -327,12 +345,22 @@ void Tmainform::bindSettings()
             [this](int index) { m_settings.structureForm = index; });
     connect(bogfanerBox, &RadioGroup::itemIndexChanged, this,
             [this](int index) { m_settings.tabLook = index; });
+    connect(visProgrammer, &RadioGroup::itemIndexChanged, this,
+            [this](int index) { m_settings.programsView = index; });
+    for (std::size_t tool = 0; tool < MainSettings::toolCount; ++tool)
+        connect(toolWindowGroups()[tool], &RadioGroup::itemIndexChanged, this,
+                [this, tool](int index) { m_settings.toolWindowModes[tool] = index; });
+    for (std::size_t i = 0; i < 4; ++i)
+        connect(pageChecks()[i], &QCheckBox::toggled, this,
+                [this, i](bool on) { m_settings.pagesShown[i] = on; });
     const std::pair<QCheckBox *, bool MainSettings::*> checks[] = {
         {CheckStrukturLinjer, &MainSettings::treeLines},
         {sikkerhedsCheck, &MainSettings::inform},
         {blokerCheck, &MainSettings::block},
         {beskedCheck, &MainSettings::notifications},
-        {vhaFunkCheck, &MainSettings::showHints}};
+        {vhaFunkCheck, &MainSettings::showHints},
+        {trayCheck, &MainSettings::trayIcon},
+        {minimerCheck, &MainSettings::minimizeAtStart}};
     for (const auto &[check, field] : checks)
         connect(check, &QCheckBox::toggled, this, [this, field = field](bool on) { m_settings.*field = on; });
 }
@@ -485,7 +513,7 @@ void Tmainform::FormActivate()
         informationsKnappenL->setText("Egenskaber");
         InfoHelp("Velkommen.html");
     }
-    if (minimerCheck->isChecked())
+    if (m_settings.minimizeAtStart)
         showMinimized();
     emit startupFinished();
 }
@@ -657,15 +685,14 @@ void Tmainform::maxNedKnapClick()
 
 void Tmainform::bestemTabs()
 {
-    Hovedbog->setTabVisible(Hovedbog->indexOf(globusSide), tabVisCheck1->isChecked());
-    Hovedbog->setTabVisible(Hovedbog->indexOf(notatSide), tabVisCheck2->isChecked());
-    Hovedbog->setTabVisible(Hovedbog->indexOf(genvejsSide), tabVisCheck3->isChecked());
-    Hovedbog->setTabVisible(Hovedbog->indexOf(oversigtSide), tabVisCheck4->isChecked());
+    QWidget *const pages[] = {globusSide, notatSide, genvejsSide, oversigtSide};
+    for (std::size_t i = 0; i < 4; ++i)
+        Hovedbog->setTabVisible(Hovedbog->indexOf(pages[i]), m_settings.pagesShown[i]);
 }
 
 void Tmainform::visProgrammerClick()
 {
-    const bool icons = visProgrammer->itemIndex() == 1;
+    const bool icons = m_settings.programsView == 1;
     programBox->setViewMode(icons ? QListView::IconMode : QListView::ListMode);
     programBox->setIconSize(icons ? QSize(32, 32) : QSize(16, 16));
 }

@@ -532,6 +532,9 @@ private:
     core::OptionTable optionTable();
     void showSettings();
     void bindSettings();
+    // The controls of the settings kept as arrays, in the options file's order.
+    std::array<RadioGroup *, MainSettings::toolCount> toolWindowGroups() const;
+    std::array<QCheckBox *, 4> pageChecks() const;
     void buildActions();
     void buildUi();
     QWidget *buildFunctionsPage();

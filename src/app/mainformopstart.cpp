@@ -103,7 +103,7 @@ void Tmainform::setupTray()
         trayCheck->setToolTip(kNoTrayHint);
         return;
     }
-    if (!trayCheck->isChecked())
+    if (!m_settings.trayIcon)
         return;
     TrayIcon = new QSystemTrayIcon(
         windowIcon().isNull() ? QIcon::fromTheme("system-file-manager") : windowIcon(), this);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 struct MainSettings
 {
@@ -30,6 +31,16 @@ struct MainSettings
     bool triedBefore = false;    // the first start's guidance was shown
     bool topPanel = true;        // the explorer windows' top panel
     QString shortcutsFolder;     // where new shortcuts are placed ("PlaceringsMappe")
+
+    // The main window's own options.
+    bool trayIcon = false;        // "Minimer til system bakken"
+    bool minimizeAtStart = false; // "Minimer ved opstart"
+    // "Internt" (0) or "Externt" (1) per tool window, in the options file's order.
+    enum ToolWindow { info, genveje, programmer, strukturer, tekstfiler, billeder, kalender, wmi, toolCount };
+    std::array<int, toolCount> toolWindowModes{};
+    int programsView = 0; // "Opstil som liste" (0), "Opstil flydende" (1)
+    // The left panel's pages "Søg på nettet", "Notater", "Program genveje" and "Indhold" shown.
+    std::array<bool, 4> pagesShown{true, true, false, false};
 
     int treeFontSize() const { return 8 + std::clamp(treeFontSizeIndex, 0, 2); }
     QString treeFontName() const

@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -126,6 +127,7 @@ private slots:
     void badNumberStopsReadingAndResetsDefaults();
     void toggleLinesShowPagesOnlyForExactlyOne();
     void allLinesRoundTrip();
+    void theControlsWriteTheSettings();
     void closingWritesTheOptions();
     void vanishedShortcutFolderBecomesGenveje();
     void maxElementerStepsByTenNeverBelowTen();
@@ -366,6 +368,29 @@ void TestMainform::toggleLinesShowPagesOnlyForExactlyOne()
     QVERIFY(!child<QCheckBox>(&window, "tabVisCheck1")->isChecked());
     QVERIFY(!child<QCheckBox>(&window, "blokerCheck")->isChecked());
     QCOMPARE(window.optionLines().at(39), QString("0"));
+}
+
+void TestMainform::theControlsWriteTheSettings()
+{
+    TestDrives drives;
+    Tmainform window;
+    // A user's clicks on the options pages change the settings, and with them the lines saved.
+    child<QCheckBox>(&window, "minimerCheck")->click();
+    child<QCheckBox>(&window, "tabVisCheck3")->click();
+    for (QRadioButton *button : child<RadioGroup>(&window, "openWmi")->findChildren<QRadioButton *>())
+        if (button->text() == "Externt")
+            button->click();
+    const MainSettings &settings = window.settings();
+    QVERIFY(settings.minimizeAtStart);
+    QVERIFY(settings.pagesShown[2]);
+    QCOMPARE(settings.toolWindowModes[MainSettings::wmi], 1);
+    const QStringList lines = window.optionLines();
+    QCOMPARE(lines.at(36), QString("1"));
+    QCOMPARE(lines.at(41), QString("1"));
+    QCOMPARE(lines.at(21), QString("1"));
+    QVERIFY(child<QTabWidget>(&window, "Hovedbog")
+                ->isTabVisible(
+                    child<QTabWidget>(&window, "Hovedbog")->indexOf(child<QWidget>(&window, "genvejsSide"))));
 }
 
 void TestMainform::allLinesRoundTrip()
