@@ -17,6 +17,7 @@
 #include "support/testdrives.h"
 #include "tools/textsearch/findform.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ void saveCommand(Tmainform &window, const QString &command, const QString &descr
     type(child<QPlainTextEdit>(&window, "dosMemo"), description);
     window.actions->updateAll();
     QVERIFY(window.actions->action("aInsertDos")->isEnabled());
-    internals(window).aInsertDosExecute();
+    trigger(&window, "aInsertDos");
 }
 
 // An executable file of `name` in `folder`.
@@ -151,7 +152,7 @@ void TestLeftPages::commandIsSavedAndSavingItAgainAsksBeforeOverwriting()
     child<QListWidget>(&window, "dosBoxen")->setCurrentRow(2);
     internals(window).dosListeKlik("ping", kDos + "ping.txt");
     QCOMPARE(child<QPlainTextEdit>(&window, "MemoDos")->toPlainText(), QString("Svarer værten?"));
-    internals(window).aRedigerExecute();
+    trigger(&window, "aRediger");
     QCOMPARE(child<QLineEdit>(&window, "dosEdit")->text(), QString("ping"));
     QCOMPARE(child<QPlainTextEdit>(&window, "dosMemo")->toPlainText(), QString("Svarer værten?"));
     QCOMPARE(child<QTabWidget>(&window, "dosBog")->currentWidget(), child<QWidget>(&window, "dosSide2"));
@@ -209,17 +210,17 @@ void TestLeftPages::sortingIsCaseBlindAndKeptOnlyWhenSaved()
     for (const char *command : {"b", "A", "c", "ab"})
         saveCommand(window, command, "x");
     QVERIFY(!child<QToolButton>(&window, "gemDosKnap")->isEnabled());
-    internals(window).sorterButtonClick();
+    child<QAbstractButton>(&window, "sorterButton")->click();
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"A", "ab", "b", "c"}));
     QCOMPARE(internals(window).dosFiler->GetFilnavn(0), kDos + "A.txt");
     QVERIFY(child<QToolButton>(&window, "gemDosKnap")->isEnabled());
     QCOMPARE(core::readLines(kDosfiler)->at(0), QString("b")); // not saved yet
     QVERIFY(responder.texts().isEmpty());
-    internals(window).sorterButtonClick();
+    child<QAbstractButton>(&window, "sorterButton")->click();
     QCOMPARE(responder.texts(),
              QStringList{"Listen var sorteret i forvejen.\rDer blev altså ikke flyttet nogen "
                          "elementer."});
-    internals(window).gemDosKnapClick();
+    child<QAbstractButton>(&window, "gemDosKnap")->click();
     QVERIFY(!child<QToolButton>(&window, "gemDosKnap")->isEnabled());
     QCOMPARE(*core::readLines(kDosfiler), (QStringList{"A", kDos + "A.txt", "ab", kDos + "ab.txt", "b",
                                                        kDos + "b.txt", "c", kDos + "c.txt"}));
@@ -229,14 +230,14 @@ void TestLeftPages::sortingIsCaseBlindAndKeptOnlyWhenSaved()
     window.actions->updateAll();
     QVERIFY(!window.actions->action("aDosOp")->isEnabled());
     QVERIFY(window.actions->action("aDosNed")->isEnabled());
-    internals(window).aDosNedExecute();
+    trigger(&window, "aDosNed");
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"ab", "A", "b", "c"}));
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 1);
     QVERIFY(child<QToolButton>(&window, "gemDosKnap")->isEnabled());
     child<QListWidget>(&window, "dosBoxen")->setCurrentRow(3);
     window.actions->updateAll();
     QVERIFY(!window.actions->action("aDosNed")->isEnabled());
-    internals(window).aDosOpExecute();
+    trigger(&window, "aDosOp");
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"ab", "A", "c", "b"}));
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 2);
 }
@@ -249,7 +250,7 @@ void TestLeftPages::sortingPutsDanishLettersAfterZ()
     ScriptedResponder responder;
     for (const char *command : {"årsag", "Ønske", "z", "æble", "Å"})
         saveCommand(window, command, "x");
-    internals(window).sorterButtonClick();
+    child<QAbstractButton>(&window, "sorterButton")->click();
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")),
              (QStringList{"z", "æble", "Ønske", "Å", "årsag"}));
 }
@@ -264,10 +265,10 @@ void TestLeftPages::deletingKeepsTheFileAndSelectsTheNeighbour()
         saveCommand(window, command, "x");
     child<QListWidget>(&window, "dosBoxen")->setCurrentRow(2);
     responder.answerNej();
-    internals(window).aSletDosExecute();
+    trigger(&window, "aSletDos");
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->count(), 3);
     responder.answerJa();
-    internals(window).aSletDosExecute();
+    trigger(&window, "aSletDos");
     QCOMPARE(responder.texts(), (QStringList(2, "Skal kommandoen tre slettes?")));
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), (QStringList{"en", "to"}));
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 1);
@@ -277,7 +278,7 @@ void TestLeftPages::deletingKeepsTheFileAndSelectsTheNeighbour()
 
     child<QListWidget>(&window, "dosBoxen")->setCurrentRow(0);
     responder.answerJa();
-    internals(window).aSletDosExecute();
+    trigger(&window, "aSletDos");
     QCOMPARE(rows(child<QListWidget>(&window, "dosBoxen")), QStringList{"to"});
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->currentRow(), 0);
 
@@ -330,7 +331,7 @@ void TestLeftPages::consolesOpenInTheFolderOfTheCurrentElement()
     for (const auto &[current, folder] : cases) {
         calls.clear();
         child<QLineEdit>(&window, "EditSti")->setText(current);
-        internals(window).dosKnapClick();
+        child<QAbstractButton>(&window, "dosKnap")->click();
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].file, QString("xterm"));
         QCOMPARE(calls[0].parameters, QString());
@@ -351,10 +352,10 @@ void TestLeftPages::consolesOpenInTheFolderOfTheCurrentElement()
 
     // A console that cannot start is explained.
     drives.backEnd().setConsoleSearch("", "");
-    internals(window).dosKnapClick();
+    child<QAbstractButton>(&window, "dosKnap")->click();
     QCOMPARE(responder.texts().size(), 1);
     QVERIFY(responder.texts()[0].startsWith("Der er ikke associeret noget program"));
-    internals(window).aGoBoksExecute();
+    trigger(&window, "aGoBoks");
     QCOMPARE(responder.texts().last(), QString("Tryk Windows-tasten + R for at åbne kør-kassen."));
 }
 
@@ -369,7 +370,7 @@ void TestLeftPages::aRunBoxMessageThatFailsIsExplained()
             throw std::runtime_error("ikke vist");
         return messages::mrOk;
     });
-    internals(window).aGoBoksExecute();
+    trigger(&window, "aGoBoks");
     messages::DialogSeam::setResponder({});
     QCOMPARE(texts, (QStringList{"Tryk Windows-tasten + R for at åbne kør-kassen.",
                                  "Ukendt fejl!\rKør-kassen kunne ikke åbnes."}));
@@ -392,7 +393,7 @@ void TestLeftPages::noteWithDanishLettersIsSavedListedAndReadBack()
     type(child<QPlainTextEdit>(&window, "notatMemo"), "Æbler, østers og blåbær\n\nØl til Søren");
     window.actions->updateAll();
     QVERIFY(window.actions->action("aGemNotat")->isEnabled());
-    internals(window).aGemNotatExecute();
+    trigger(&window, "aGemNotat");
     QVERIFY(responder.texts().isEmpty());
     QVERIFY(!internals(window).nytNotatNavn);
     QCOMPARE(drives.readBytes(kNoter + "Indkøb på årsdagen.txt"), QByteArray("\xc6"
@@ -405,13 +406,13 @@ void TestLeftPages::noteWithDanishLettersIsSavedListedAndReadBack()
     QCOMPARE(rows(child<QListWidget>(&window, "notatBox")), (QStringList{"Gammel", "Indkøb på årsdagen"}));
     QCOMPARE(child<QLabel>(&window, "NotatLabel")->text(), QString("Eksisterende notater: 2"));
 
-    internals(window).nytNotatButtonClick();
+    child<QAbstractButton>(&window, "nytNotatButton")->click();
     QVERIFY(child<QLineEdit>(&window, "notatEdit")->text().isEmpty() &&
             child<QPlainTextEdit>(&window, "notatMemo")->toPlainText().isEmpty());
     internals(window).loadNotater();
     child<QListWidget>(&window, "notatBox")
         ->setCurrentRow(int(rows(child<QListWidget>(&window, "notatBox")).indexOf("Indkøb på årsdagen")));
-    internals(window).aHentNotatExecute();
+    trigger(&window, "aHentNotat");
     QCOMPARE(child<QLineEdit>(&window, "notatEdit")->text(), QString("Indkøb på årsdagen"));
     QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(),
              QString("Æbler, østers og blåbær\n\nØl til Søren"));
@@ -423,7 +424,7 @@ void TestLeftPages::noteWithDanishLettersIsSavedListedAndReadBack()
     QVERIFY(QFile::remove(drives.host(kNoter + "Gammel.txt")));
     child<QListWidget>(&window, "notatBox")
         ->setCurrentRow(int(rows(child<QListWidget>(&window, "notatBox")).indexOf("Gammel")));
-    internals(window).aHentNotatExecute();
+    trigger(&window, "aHentNotat");
     QCOMPARE(responder.texts(), QStringList{"Filen blev ikke fundet.\r"});
     QCOMPARE(child<QLineEdit>(&window, "notatEdit")->text(), QString("Indkøb på årsdagen"));
 }
@@ -450,7 +451,7 @@ void TestLeftPages::noteHeadingsNoFileCanBeNamedAreRefused()
     ScriptedResponder responder;
     QTest::keyClicks(child<QLineEdit>(&window, "notatEdit"), heading);
     type(child<QPlainTextEdit>(&window, "notatMemo"), "Må ikke gå tabt");
-    internals(window).aGemNotatExecute();
+    trigger(&window, "aGemNotat");
     QCOMPARE(responder.texts().size(), 1);
     QVERIFY2(responder.texts()[0].startsWith("Navnet \"" + heading + "\" kan ikke bruges.\r"),
              qPrintable(responder.texts()[0]));
@@ -475,14 +476,14 @@ void TestLeftPages::overwritingAndLeavingANoteAsk()
     QTest::keyClicks(child<QLineEdit>(&window, "notatEdit"), "Plan");
     type(child<QPlainTextEdit>(&window, "notatMemo"), "ny plan");
     responder.answerNej();
-    internals(window).aGemNotatExecute();
+    trigger(&window, "aGemNotat");
     QCOMPARE(responder.texts(), QStringList{overwrite});
     QCOMPARE(*core::readLines(kNoter + "Plan.txt"), QStringList{"gammel plan"});
 
     // Loading with unsaved changes asks; "Nej" keeps the current note.
     child<QListWidget>(&window, "notatBox")->setCurrentRow(0);
     responder.answerNej();
-    internals(window).aHentNotatExecute();
+    trigger(&window, "aHentNotat");
     QCOMPARE(responder.texts().last(),
              QString("Nuværende notat er ikke gemt.\rSkal der åbnes et nyt notat alligevel?"));
     QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(), QString("ny plan"));
@@ -493,7 +494,7 @@ void TestLeftPages::overwritingAndLeavingANoteAsk()
     // A loaded note edited and saved under its own heading is overwritten without a question.
     responder.clear();
     type(child<QPlainTextEdit>(&window, "notatMemo"), "rettet plan");
-    internals(window).aGemNotatExecute();
+    trigger(&window, "aGemNotat");
     QVERIFY(responder.texts().isEmpty());
     QCOMPARE(*core::readLines(kNoter + "Plan.txt"), QStringList{"rettet plan"});
     QCOMPARE(child<QListWidget>(&window, "notatBox")->count(), 1);
@@ -501,7 +502,7 @@ void TestLeftPages::overwritingAndLeavingANoteAsk()
     // A new note over an edited one asks first.
     type(child<QPlainTextEdit>(&window, "notatMemo"), "endnu en rettelse");
     responder.answerNej();
-    internals(window).nytNotatButtonClick();
+    child<QAbstractButton>(&window, "nytNotatButton")->click();
     QCOMPARE(responder.texts(),
              QStringList{"Nuværende notat er redigeret men ikke gemt.\rSkal der startes et "
                          "nyt notat alligevel?"});
@@ -518,13 +519,13 @@ void TestLeftPages::notesAndDescriptionsFromALinuxEditorReadAndSaveInOneEncoding
     internals(window).loadNotater();
     ScriptedResponder responder;
     child<QListWidget>(&window, "notatBox")->setCurrentRow(0);
-    internals(window).aHentNotatExecute();
+    trigger(&window, "aHentNotat");
     QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(), QString("Æbler og blåbær\nØl"));
 
     // Edited and saved: every letter in one encoding, the old ones as the new.
     type(child<QPlainTextEdit>(&window, "notatMemo"),
          child<QPlainTextEdit>(&window, "notatMemo")->toPlainText() + "\nSødmælk");
-    internals(window).aGemNotatExecute();
+    trigger(&window, "aGemNotat");
     QCOMPARE(drives.readBytes(kNoter + "Indkøb.txt"), QByteArray("\xc6"
                                                                  "bler og bl\xe5"
                                                                  "b\xe6"
@@ -532,7 +533,7 @@ void TestLeftPages::notesAndDescriptionsFromALinuxEditorReadAndSaveInOneEncoding
                                                                  "l\r\nS\xf8"
                                                                  "dm\xe6"
                                                                  "lk\r\n"));
-    internals(window).aHentNotatExecute();
+    trigger(&window, "aHentNotat");
     QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(),
              QString("Æbler og blåbær\nØl\nSødmælk"));
 
@@ -616,7 +617,7 @@ void TestLeftPages::notificationTestSendsTitleAndText()
     internals(window).notifier.reset(); // no desktop service: the status line shows it
     child<QLineEdit>(&window, "bcEdit")->setText("Hej");
     child<QLineEdit>(&window, "bcEditTekst")->setText("Fra Stifinder");
-    internals(window).bcButtonClick();
+    child<QAbstractButton>(&window, "bcButton")->click();
     QCOMPARE(child<QLabel>(&window, "infobarPanel2")->text(), QString("Hej: Fra Stifinder"));
     QCOMPARE(internals(window).ncNumber, 1);
     child<QPushButton>(&window, "bcNyButton")->click();
@@ -637,7 +638,7 @@ void TestLeftPages::startupEntryIsMadeAndRemovedByTheTimer()
     const QString entry = drives.rootC() + "/config/autostart/zunKolvra.desktop";
 
     internals(window).egenExe.clear();
-    internals(window).startProgDoButtonClick();
+    child<QAbstractButton>(&window, "startProgDoButton")->click();
     QCOMPARE(responder.texts(), (QStringList{"Det kan tage lidt tid.\rTryk OK-Knappen for at starte "
                                              "funktionen.\rDer bringes en information, når funktionen er "
                                              "gennemført.",
@@ -760,21 +761,21 @@ void TestLeftPages::findDocSearchesTheTypeOfTheSelectedFile()
     ScriptedResponder responder;
     auto *explorer = qobject_cast<QMdiSubWindow *>(window.explorerWindows().first()->parentWidget());
     child<QMdiArea>(&window, "clientArea")->setActiveSubWindow(explorer);
-    internals(window).aFindDocExecute();
+    trigger(&window, "aFindDoc");
     QCOMPARE(responder.texts().size(), 1);
     QVERIFY(responder.texts()[0].startsWith("Der skal være valgt en tekstfiltype.\r"));
     QVERIFY(!findform);
 
     internals(window).showFileInExplorer("C:\\Data\\brev.txt");
     child<QMdiArea>(&window, "clientArea")->setActiveSubWindow(explorer);
-    internals(window).aFindDocExecute();
+    trigger(&window, "aFindDoc");
     QVERIFY(findform);
     QCOMPARE(findform->pageBog->currentIndex(), 0);
     QCOMPARE(responder.texts().size(), 1);
 
     internals(window).showFileInExplorer("C:\\Data\\tegning.xyz");
     child<QMdiArea>(&window, "clientArea")->setActiveSubWindow(explorer);
-    internals(window).aFindDocExecute();
+    trigger(&window, "aFindDoc");
     QCOMPARE(responder.texts().last(),
              QString("Filtypen er ikke registreret.\rDu må selv registrere filtypen, "
                      "hvis der er tale om en tekstfil."));

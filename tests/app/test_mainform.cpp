@@ -22,6 +22,7 @@
 #include "tools/shortcuts/genvejform.h"
 #include "tools/textsearch/findform.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -415,7 +416,7 @@ void TestMainform::closingWritesTheOptions()
     TestDrives drives;
     {
         Tmainform window;
-        internals(window).maxOpKnapClick();
+        child<QAbstractButton>(&window, "maxOpKnap")->click();
         // Ctrl+Q takes the normal close path.
         QAction *quit = window.actions->action("aLukProgram");
         QCOMPARE(quit->shortcut(), QKeySequence("Ctrl+Q"));
@@ -442,14 +443,14 @@ void TestMainform::maxElementerStepsByTenNeverBelowTen()
     TestDrives drives;
     Tmainform window;
     QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("120"));
-    internals(window).maxOpKnapClick();
+    child<QAbstractButton>(&window, "maxOpKnap")->click();
     QCOMPARE(window.settings().maxElementer, 130);
     QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("130"));
     window.editSettings().maxElementer = 10;
-    internals(window).maxNedKnapClick();
+    child<QAbstractButton>(&window, "maxNedKnap")->click();
     QCOMPARE(window.settings().maxElementer, 10);
     window.editSettings().maxElementer = 15;
-    internals(window).maxNedKnapClick();
+    child<QAbstractButton>(&window, "maxNedKnap")->click();
     QCOMPARE(window.settings().maxElementer, 10);
     QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("10"));
 }
@@ -473,7 +474,7 @@ void TestMainform::absurdSavedNumbersAreClamped()
     QCOMPARE(window.height(), 776);
     QVERIFY(std::abs(window.x()) < 100000 && std::abs(window.y()) < 100000);
     QCOMPARE(window.settings().maxElementer, 1000000);
-    internals(window).maxOpKnapClick();
+    child<QAbstractButton>(&window, "maxOpKnap")->click();
     QCOMPARE(window.settings().maxElementer, 1000000);
     QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("1000000"));
     QCOMPARE(internals(window).GBoxV, 1);
@@ -900,10 +901,10 @@ void TestMainform::helpPagesAreShownWithTheirNodes()
     // The information button of the left panel, and its text-only pages.
     ScriptedResponder responder;
     child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(7);
-    internals(window).informationsKnappenClick();
+    child<QAbstractButton>(&window, "informationsKnappen")->click();
     QCOMPARE(responder.texts(), QStringList{"Indholdsstruktur med informations genveje."});
     child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(5);
-    internals(window).informationsKnappenClick();
+    child<QAbstractButton>(&window, "informationsKnappen")->click();
     QCOMPARE(infoform->Hjemmeside, kHelp + "zunStifinder.html");
 
     // The contents list: a row leads to a page of the panel or to a help page, or does nothing

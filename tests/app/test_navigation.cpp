@@ -175,16 +175,16 @@ void TestNavigation::backAndForwardWrap()
     QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->count(), 3);
     QVERIFY(f.enabled("Tilbage") && f.enabled("Frem"));
     child<QListWidget>(f.window, "HistorieListe")->setCurrentRow(1);
-    internals(f.window).fremExecute();
-    internals(f.window).fremExecute();
+    trigger(f.window, "Frem");
+    trigger(f.window, "Frem");
     QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->currentRow(), 0);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Data"));
-    internals(f.window).tilbageExecute();
+    trigger(f.window, "Tilbage");
     QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->currentRow(), 2);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Arkiv"));
     // A visited folder that vanished is skipped silently; the selection stays on it.
     QDir(f.drives.host("C:\\Data\\Foto")).removeRecursively();
-    internals(f.window).tilbageExecute();
+    trigger(f.window, "Tilbage");
     QCOMPARE(child<QListWidget>(f.window, "HistorieListe")->currentRow(), 1);
     QCOMPARE(f.struktur()->mappenavn(), QString("C:\\Arkiv"));
 }

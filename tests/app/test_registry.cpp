@@ -287,7 +287,7 @@ void TestRegistry::closingSavesFavouritesNotHistory()
     internals(window).FavDir->InsertItem("C:\\Data", "Data");
     window->mappeKontrol("C:\\Data", true);
     QVERIFY(internals(window).historieDir->antal() > 0);
-    internals(main).CloseElementExecute();
+    trigger(&main, "CloseElement");
     QTRY_VERIFY(main.explorerWindows().isEmpty());
     QCOMPARE(core::readLines(kOpt + "favoritmapper1.txt").value(), (QStringList{"Data", "C:\\Data"}));
     QVERIFY(QFile::exists(drives.host(kOpt + "favoritfiler1.txt")));
@@ -307,7 +307,7 @@ void TestRegistry::numberingWithoutSharing()
     QCOMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 1", "Stifinder 2", "Stifinder 3"}));
     QVERIFY(internals(main.getWinform("Stifinder 1")).metodeX->klipbord() !=
             internals(main.getWinform("Stifinder 2")).metodeX->klipbord());
-    internals(main).CloseElementExecute();
+    trigger(&main, "CloseElement");
     QTRY_COMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 1", "Stifinder 2"}));
     QCOMPARE(internals(main).NewCount, 2);
 }
@@ -338,7 +338,7 @@ void TestRegistry::numberingAfterAGap()
     QTRY_COMPARE(main.explorerWindows().size(), 3);
     main.getWinform("Stifinder 1")->parentWidget()->close();
     QTRY_COMPARE(main.explorerWindows().size(), 2);
-    internals(main).CloseElementExecute();
+    trigger(&main, "CloseElement");
     QTRY_COMPARE(captions(main.explorerWindows()), (QStringList{"Stifinder 2"}));
     // Closing the program closes all of them.
     internals(main).FormClose();
@@ -351,7 +351,7 @@ void TestRegistry::singleSharedWindow()
     Tmainform main;
     QVERIFY(main.settings().sharedClipboard);
     main.makeNewStifinder();
-    internals(main).CloseElementExecute();
+    trigger(&main, "CloseElement");
     QTRY_VERIFY(main.explorerWindows().isEmpty());
     QCOMPARE(child<QTabBar>(&main, "tc")->count(), 0);
     main.makeNewStifinder();
@@ -535,7 +535,7 @@ void TestRegistry::sameClipboardOnlyWithoutChildWindows()
     QVERIFY(!same->isEnabled());
     QVERIFY(!child<QCheckBox>(&main, "KlipbordsCheck")->isEnabled());
     QCOMPARE(main.actions->action("CloseAlleElementer")->isEnabled(), true);
-    internals(main).CloseAlleElementerExecute();
+    trigger(&main, "CloseAlleElementer");
     QTRY_VERIFY(child<QMdiArea>(&main, "clientArea")->subWindowList().isEmpty());
 }
 

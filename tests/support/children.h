@@ -2,6 +2,9 @@
 // A window's control by its object name: tests reach the controls as a user sees them, not
 // through the window's members. A missing control ends the test program with its name.
 
+#include "dialogs/actionlist.h"
+
+#include <QAction>
 #include <QObject>
 #include <QtGlobal>
 
@@ -11,4 +14,15 @@ template<typename T> T *child(const QObject *window, const char *name)
     if (!found)
         qFatal("No %s named %s", T::staticMetaObject.className(), name);
     return found;
+}
+
+// A window's command by name, given as a user gives it: its enabling rule is weighed first, and a
+// disabled command does nothing. A missing command ends the test program with its name.
+template<typename Window> void trigger(Window *window, const char *name)
+{
+    QAction *command = window->actions->action(QString::fromLatin1(name));
+    if (!command)
+        qFatal("No command named %s", name);
+    window->actions->updateAll();
+    command->trigger();
 }
