@@ -550,6 +550,7 @@ private:
     void buildStatusBar();
     void buildProgramsMenu();
     void buildHelpPages();
+    void buildKeyLists();
     void buildMappeStrukturMenu();
     // `folders` as a point or level structure in the folder tree of `window`, made active.
     static void bygStruktur(Twinform *window, QStringList folders, bool punkt);

@@ -442,41 +442,12 @@ void Tmainform::aSearchExecute()
     QApplication::restoreOverrideCursor();
 }
 
-void Tmainform::buildHelpPages()
+void Tmainform::buildKeyLists()
 {
-    // Page "Søg" of the contents: a word searched in every page.
-    auto *soeg = infoBogen->widget(1);
-    auto *soegLayout = new QVBoxLayout(soeg);
-    EditFind = new QLineEdit(soeg);
-    EditFind->setObjectName("EditFind");
-    EditFind->setPlaceholderText("Søgeord");
-    auto *findButton = new QToolButton(soeg);
-    findButton->setDefaultAction(actions->action("aSearch"));
-    findButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(EditFind, &QLineEdit::textChanged, actions, [this] { actions->updateAll(); });
-    connect(EditFind, &QLineEdit::returnPressed, this, [this] {
-        if (!EditFind->text().isEmpty())
-            aSearchExecute();
-    });
-    auto *findRow = new QHBoxLayout;
-    findRow->addWidget(EditFind, 1);
-    findRow->addWidget(findButton);
-    soegLayout->addLayout(findRow);
-    findis = new QListWidget(soeg);
-    findis->setObjectName("findis");
-    soegLayout->addWidget(findis, 1);
-    const auto showFound = [this] {
-        if (QListWidgetItem *item = findis->currentItem())
-            InfoHelp(item->text() + ".html");
-    };
-    connect(findis, &QListWidget::itemDoubleClicked, this, showFound);
-    findis->installEventFilter(new ActivateKeys(findis, showFound));
-
-    // The contents tree: a click shows the node's page, so do Enter and Space.
-    connect(Struktur, &QTreeWidget::itemClicked, this, [this] { StrukturClick(); });
-    Struktur->installEventFilter(new ActivateKeys(Struktur, [this] { StrukturClick(); }));
-
-    // The four lists of shortcut keys.
+    // The four lists of shortcut keys, made when their page is first shown: by default the page
+    // is not even offered, and its lists would only slow the start.
+    if (genvejsBog->widget(0)->layout())
+        return;
     struct ListDef
     {
         const char *name;
@@ -525,6 +496,42 @@ void Tmainform::buildHelpPages()
         connect(list, &QTreeWidget::itemDoubleClicked, this, activate);
         list->installEventFilter(new ActivateKeys(list, activate));
     }
+}
+
+void Tmainform::buildHelpPages()
+{
+    // Page "Søg" of the contents: a word searched in every page.
+    auto *soeg = infoBogen->widget(1);
+    auto *soegLayout = new QVBoxLayout(soeg);
+    EditFind = new QLineEdit(soeg);
+    EditFind->setObjectName("EditFind");
+    EditFind->setPlaceholderText("Søgeord");
+    auto *findButton = new QToolButton(soeg);
+    findButton->setDefaultAction(actions->action("aSearch"));
+    findButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(EditFind, &QLineEdit::textChanged, actions, [this] { actions->updateAll(); });
+    connect(EditFind, &QLineEdit::returnPressed, this, [this] {
+        if (!EditFind->text().isEmpty())
+            aSearchExecute();
+    });
+    auto *findRow = new QHBoxLayout;
+    findRow->addWidget(EditFind, 1);
+    findRow->addWidget(findButton);
+    soegLayout->addLayout(findRow);
+    findis = new QListWidget(soeg);
+    findis->setObjectName("findis");
+    soegLayout->addWidget(findis, 1);
+    const auto showFound = [this] {
+        if (QListWidgetItem *item = findis->currentItem())
+            InfoHelp(item->text() + ".html");
+    };
+    connect(findis, &QListWidget::itemDoubleClicked, this, showFound);
+    findis->installEventFilter(new ActivateKeys(findis, showFound));
+
+    // The contents tree: a click shows the node's page, so do Enter and Space.
+    connect(Struktur, &QTreeWidget::itemClicked, this, [this] { StrukturClick(); });
+    Struktur->installEventFilter(new ActivateKeys(Struktur, [this] { StrukturClick(); }));
+
     for (int i = 0; i < 10; ++i)
         new QTreeWidgetItem(progInfoListe,
                             {i == 2 ? QString("Opret genvej") : QString::fromUtf8(kProgramFunktioner[i])});

@@ -599,7 +599,11 @@ void Tmainform::buildUi()
     oversigtSide = new QWidget;
     oversigtSide->setObjectName("oversigtSide");
     Hovedbog->addTab(oversigtSide, "Indhold");
-    connect(Hovedbog, &QTabWidget::currentChanged, this, [this] { HovedbogChange(); });
+    connect(Hovedbog, &QTabWidget::currentChanged, this, [this] {
+        if (Hovedbog->currentWidget() == genvejsSide)
+            buildKeyLists();
+        HovedbogChange();
+    });
     panelLayout->addWidget(Hovedbog, 1);
     middle->addWidget(mainPanel);
 

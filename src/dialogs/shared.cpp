@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace dialogs {
 
@@ -13,6 +14,15 @@ namespace {
 
 Tinfform *g_infform = nullptr;
 Tspform *g_spform = nullptr;
+// The parent of the pair once the main window is there; they are made at their first use.
+QPointer<QWidget> g_mainWindow;
+
+template<class Dialog> Dialog &made(Dialog *&dialog)
+{
+    if (!dialog)
+        dialog = new Dialog(g_mainWindow);
+    return *dialog;
+}
 
 // The calling convention of the shared pair: the question dialog shows its check box only for
 // a caller that wants it, and hides it again afterwards.
@@ -37,8 +47,7 @@ public:
         case messages::ShownDialog::StandardInformation:
             if (const auto &responder = messages::DialogSeam::responder())
                 return responder(messages::ShownDialog{kind, text, false, 0, 0}, alleChecked);
-            QMessageBox::information(infform().parentWidget(), QString(),
-                                     QString(text).replace(u'\r', u'\n'));
+            QMessageBox::information(g_mainWindow.data(), QString(), QString(text).replace(u'\r', u'\n'));
             return messages::mrOk;
         case messages::ShownDialog::Confirmation:
         case messages::ShownDialog::Clash:
@@ -54,13 +63,11 @@ public:
 void createShared(QWidget *mainWindow)
 {
     static SharedPresenter presenter;
-    if (!g_infform)
-        g_infform = new Tinfform(mainWindow);
-    if (!g_spform)
-        g_spform = new Tspform(mainWindow);
-    // Made before the main window (its creation may have something to say): adopt them now.
+    if (mainWindow)
+        g_mainWindow = mainWindow;
+    // Made before the main window (its creation had something to say): adopt them now.
     for (QDialog *dialog : {static_cast<QDialog *>(g_infform), static_cast<QDialog *>(g_spform)}) {
-        if (mainWindow && !dialog->parentWidget())
+        if (dialog && mainWindow && !dialog->parentWidget())
             dialog->setParent(mainWindow, dialog->windowFlags());
     }
     messages::setPresenter(&presenter);
@@ -68,14 +75,12 @@ void createShared(QWidget *mainWindow)
 
 Tinfform &infform()
 {
-    createShared(nullptr);
-    return *g_infform;
+    return made(g_infform);
 }
 
 Tspform &spform()
 {
-    createShared(nullptr);
-    return *g_spform;
+    return made(g_spform);
 }
 
 } // namespace dialogs

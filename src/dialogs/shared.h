@@ -1,6 +1,7 @@
 #pragma once
-// The shared pair of dialogs that every window uses, made once by the program block. Making
-// them installs them as the presenter of every message (core/messages.h).
+// The shared pair of dialogs that every window uses, installed by the program block as the
+// presenter of every message (core/messages.h). Each dialog is made at its first use: most runs
+// never show one, and their making would hold up the start.
 
 class QWidget;
 class Tinfform;
@@ -8,7 +9,7 @@ class Tspform;
 
 namespace dialogs {
 
-// Makes the shared pair (once); the main window is their parent.
+// Installs the shared pair; the main window (once there) is their parent.
 void createShared(QWidget *mainWindow);
 Tinfform &infform();
 Tspform &spform();

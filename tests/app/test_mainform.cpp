@@ -928,9 +928,14 @@ void TestMainform::helpPagesAreShownWithTheirNodes()
     QAction *visGT3 = window.actions->action("visGT3");
     window.actions->updateAll();
     QVERIFY(visGT3->isEnabled());
+    // The lists are made with their page, the first time it is shown.
+    QVERIFY(!window.findChild<QTreeWidget *>("ListeGenvejstaster1"));
     visGT3->trigger();
     QCOMPARE(child<QTabWidget>(&window, "Hovedbog")->currentIndex(), 6);
     QCOMPARE(child<QTabWidget>(&window, "genvejsBog")->currentIndex(), 2);
+    QCOMPARE(child<QTreeWidget>(&window, "ListeGenvejstaster1")->topLevelItem(0)->text(0), QString("F1"));
+    for (const char *list : {"ListeGenvejstaster2", "ListeGenvejstaster3", "ListeGenvejstaster4"})
+        QVERIFY(child<QTreeWidget>(&window, list)->topLevelItemCount() > 0);
     QCOMPARE(child<QLabel>(&window, "informationsKnappenL")->text(), "Program genveje");
     window.actions->updateAll();
     QVERIFY(!visGT3->isEnabled());
