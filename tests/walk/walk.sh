@@ -18,6 +18,10 @@ if [ -z "${ZUN_WALK_INSIDE_XVFB:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1600x1000x24" env ZUN_WALK_INSIDE_XVFB=1 bash "$0" "$program" "$pace"
 fi
 unset QT_QPA_PLATFORM
+# The Danish layout puts æ, ø and å on keys of their own. Under the default layout xdotool maps
+# a spare key to each such letter for one press and back, and on a busy machine the program
+# reads the key after the map went back: the letter is lost.
+setxkbmap dk 2>/dev/null || echo "setxkbmap dk lykkedes ikke; æ, ø og å skrives med lånte taster" >&2
 
 home="$(mktemp -d)"
 pid=""
