@@ -39,27 +39,38 @@ bool KlipbordListe::add(int picture, const QString &path, bool checked)
     return true;
 }
 
+void KlipbordRows::append(const KlipbordRow &row)
+{
+    keys << KlipbordListe::keyOf(row.path);
+    rows << row;
+}
+
 int KlipbordListe::addRows(const QList<KlipbordRow> &rows)
 {
+    KlipbordRows keyed;
+    for (const KlipbordRow &row : rows)
+        keyed.append(row);
+    return addRows(keyed);
+}
+
+int KlipbordListe::addRows(const KlipbordRows &rows)
+{
+    // One look-up per row: a key the set takes is new to the list and to the rows before it.
     QList<KlipbordRow> fresh;
-    QStringList keys;
-    QSet<QString> seen;
-    for (const KlipbordRow &entry : rows) {
-        const QString key = keyOf(entry.path);
-        if (m_keys.contains(key) || seen.contains(key))
-            continue;
-        seen.insert(key);
-        keys << key;
-        fresh << entry;
+    fresh.reserve(rows.rows.size());
+    m_keys.reserve(m_keys.size() + rows.keys.size());
+    for (qsizetype i = 0; i < rows.rows.size(); ++i) {
+        const qsizetype before = m_keys.size();
+        m_keys.insert(rows.keys.at(i));
+        if (m_keys.size() != before)
+            fresh << rows.rows.at(i);
     }
     if (fresh.isEmpty())
         return 0;
     beginInsertRows({}, count(), count() + int(fresh.size()) - 1);
-    for (qsizetype i = 0; i < fresh.size(); ++i) {
-        m_rows.append(fresh.at(i));
-        m_keys.insert(keys.at(i));
-        m_checkedCount += fresh.at(i).checked ? 1 : 0;
-    }
+    m_rows.append(fresh);
+    for (const KlipbordRow &row : fresh)
+        m_checkedCount += row.checked ? 1 : 0;
     endInsertRows();
     emit rowsChanged();
     return int(fresh.size());

@@ -16,6 +16,15 @@ struct KlipbordRow
     QString path;
 };
 
+// Rows with the keys the uniqueness rule compares, for addRows. Plain values: a worker may make
+// them for many rows, so the interface thread only adds them.
+struct KlipbordRows
+{
+    QList<KlipbordRow> rows;
+    QStringList keys;
+    void append(const KlipbordRow &row);
+};
+
 class KlipbordListe : public QAbstractTableModel
 {
     Q_OBJECT
@@ -33,6 +42,9 @@ public:
     // Adds the rows whose paths the list does not hold yet (nor an earlier row of `rows`), in
     // order, with one notice for all of them; returns how many were added.
     int addRows(const QList<KlipbordRow> &rows);
+    int addRows(const KlipbordRows &rows);
+    // The form of a path the uniqueness rule compares.
+    static QString keyOf(const QString &path);
     void removeAt(int index);
     void removeAll();
     // Removes every checked row.
@@ -55,8 +67,6 @@ signals:
     void rowsChanged();
 
 private:
-    // The form of a path the uniqueness rule compares.
-    static QString keyOf(const QString &path);
     // Keeps the rows `keep` accepts, in order, with the least the views must be told.
     template<typename Keep> void keepRows(Keep keep);
 

@@ -269,7 +269,7 @@ int TPreMetoder::CopyElementer(StrukturNr tree)
     try {
         // Each list takes its rows in one step: the views and the counts that follow every change
         // of a list would otherwise be redone for each of many thousand rows.
-        QList<KlipbordRow> mapper, filer;
+        KlipbordRows mapper, filer;
         if (tree == StrukturNr::mapper) {
             for (const StrukturNode *node : FStrukturY->struktur1()->selectedNodes()) {
                 if (core::directoryExists(node->mappe()))
@@ -288,29 +288,26 @@ int TPreMetoder::CopyElementer(StrukturNr tree)
             {
                 QString filnavn, mappe;
                 int picture;
-                int kind = 0; // 2 a file, 1 a folder, 0 gone
             };
             std::vector<Valgt> valgte;
             valgte.reserve(selected.size());
             for (const StrukturNode *node : selected)
                 valgte.push_back({node->filnavn(), node->mappe(), node->picture});
-            const auto spoerg = [&valgte] {
-                for (Valgt &valgt : valgte)
-                    valgt.kind = core::fileExists(valgt.filnavn)      ? 2
-                                 : core::directoryExists(valgt.mappe) ? 1
-                                                                      : 0;
+            // The rows and their keys are made with the look-ups, so the lists only add them.
+            const auto spoerg = [&valgte, &mapper, &filer] {
+                for (const Valgt &valgt : valgte) {
+                    if (core::fileExists(valgt.filnavn))
+                        filer.append({true, valgt.picture, valgt.filnavn});
+                    else if (core::directoryExists(valgt.mappe))
+                        mapper.append({true, 4, valgt.mappe});
+                }
+                valgte.clear();
             };
             // Many rows are looked up on a worker while the window repaints; a few, here.
             if (valgte.size() > 1000)
                 core::whileProcessingEvents(spoerg, QEventLoop::ExcludeUserInputEvents);
             else
                 spoerg();
-            for (const Valgt &valgt : valgte) {
-                if (valgt.kind == 2)
-                    filer.append({true, valgt.picture, valgt.filnavn});
-                else if (valgt.kind == 1)
-                    mapper.append({true, 4, valgt.mappe});
-            }
             result = int(selected.size());
         }
         FKlipbord->Mappeliste->addRows(mapper);

@@ -239,7 +239,7 @@ QString TMakeStrukturer::makeStruktur2(const QString &aDirectory)
         },
         QEventLoop::ExcludeUserInputEvents);
     const std::size_t shown = nodes.size();
-    FStruktur2->strukturModel()->appendTopNodes(std::move(nodes));
+    FStruktur2->strukturModel()->appendChildren(nullptr, std::move(nodes));
     // The listing's names (and a large tree shown before) were freed in the heap of the thread
     // that made them, which keeps them resident unless told: a fifth of the new tree's size.
     if (std::max(shown, shownBefore) >= kManyNodes)

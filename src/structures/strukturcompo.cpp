@@ -106,50 +106,64 @@ void TStrukturCompo::makeHistoryStruktur(QStringList &aList)
             return;
         FStruktur1->clear();
         StartNo = 0;
-        for (qsizetype i = aList.size() - 1; i >= 0; --i)
-            makeHisDrive(aList.at(i).split(u'\\').first());
-        // A saved tree may hold a folder with 100,000 sub-folders: the children of each parent
-        // are found through a hash of their case-folded names, made when the parent is first
-        // met, never by a walk along the siblings.
-        QHash<QString, StrukturNode *> drives;
-        for (StrukturNode *top : FStruktur1->topNodes()) {
-            if (!drives.contains(top->mappe().toCaseFolded()))
-                drives.insert(top->mappe().toCaseFolded(), top);
+        // The drives in the order the lines meet them from the last; each name once, as a saved
+        // tree holds few drives and many lines.
+        QStringList driveNames;
+        for (qsizetype i = aList.size() - 1; i >= 0; --i) {
+            const QString &line = aList.at(i);
+            const QStringView drive = QStringView(line).left(line.indexOf(u'\\'));
+            if (!driveNames.contains(drive))
+                driveNames << drive.toString();
         }
-        QHash<const StrukturNode *, QHash<QString, StrukturNode *>> childrenByName;
-        auto childSlot = [&childrenByName](StrukturNode *parent, const QString &name) -> StrukturNode *& {
-            auto known = childrenByName.find(parent);
-            if (known == childrenByName.end()) {
-                known = childrenByName.insert(parent, {});
-                // The first of equal names wins, as in getStartNode.
-                for (const auto &child : parent->children) {
-                    const QString key = child->text.toCaseFolded();
-                    if (!known->contains(key))
-                        known->insert(key, child.get());
+        for (const QString &drive : driveNames)
+            makeHisDrive(drive);
+        const std::vector<StrukturNode *> tops = FStruktur1->topNodes();
+        QHash<QString, std::size_t> driveOf;
+        for (std::size_t t = 0; t < tops.size(); ++t) {
+            if (!driveOf.contains(tops[t]->mappe().toCaseFolded()))
+                driveOf.insert(tops[t]->mappe().toCaseFolded(), t);
+        }
+        // The folders below each drive are made apart from the view, a saved tree of 100,000
+        // folders on a worker, and handed to the drive nodes at once. The children of each
+        // parent are found through a hash of their case-folded names, never by a walk along
+        // the siblings (a folder may hold 100,000 of them); the first of equal names wins.
+        std::vector<StrukturNode> under(tops.size());
+        const QStringList &lines = aList;
+        const auto build = [&lines, &driveOf, &under] {
+            QHash<const StrukturNode *, QHash<QString, StrukturNode *>> childrenByName;
+            for (const QString &line : lines) {
+                const QStringList parts = line.split(u'\\', Qt::SkipEmptyParts);
+                if (parts.size() < 2)
+                    continue;
+                const auto drive = driveOf.constFind(parts.first().toCaseFolded());
+                if (drive == driveOf.cend())
+                    continue;
+                StrukturNode *current = &under[*drive];
+                QString path = parts.first();
+                for (qsizetype p = 1; p < parts.size(); ++p) {
+                    const QString &name = parts.at(p);
+                    path += u'\\';
+                    path += name;
+                    StrukturNode *&child = childrenByName[current][name.toCaseFolded()];
+                    if (!child) {
+                        auto node = StrukturModel::makeNode(
+                            name, 3,
+                            {path, QString(), isProtectedName(name) ? nodeKind::beskyttet : nodeKind::mappe});
+                        node->parent = current;
+                        node->row = int(current->children.size());
+                        child = node.get();
+                        current->children.push_back(std::move(node));
+                    }
+                    current = child;
                 }
             }
-            return (*known)[name.toCaseFolded()];
         };
-        for (const QString &line : aList) {
-            const QStringList parts = line.split(u'\\', Qt::SkipEmptyParts);
-            if (parts.size() < 2)
-                continue;
-            StrukturNode *current = drives.value(parts.first().toCaseFolded());
-            if (!current)
-                continue;
-            QString path = parts.first();
-            for (qsizetype p = 1; p < parts.size(); ++p) {
-                path += "\\" + parts.at(p);
-                StrukturNode *&child = childSlot(current, parts.at(p));
-                if (!child) {
-                    child = FStruktur1->addNode(
-                        current, parts.at(p), 3,
-                        {path, QString(),
-                         isProtectedName(parts.at(p)) ? nodeKind::beskyttet : nodeKind::mappe});
-                }
-                current = child;
-            }
-        }
+        if (aList.size() > 1000)
+            core::whileProcessingEvents(build, QEventLoop::ExcludeUserInputEvents);
+        else
+            build();
+        for (std::size_t t = 0; t < tops.size(); ++t)
+            FStruktur1->strukturModel()->appendChildren(tops[t], under[t].children.take());
         FStruktur1->expandAllNodes();
     } catch (const std::exception &) {
         messages::inform("Det lykkedes ikke at fremstille strukturen.\r");

@@ -40,6 +40,16 @@ void StrukturModel::clear()
     endResetModel();
 }
 
+std::unique_ptr<StrukturNode> StrukturModel::makeNode(const QString &text, int picture,
+                                                      const StrukturRec &rec)
+{
+    auto node = std::make_unique<StrukturNode>();
+    node->text = text;
+    node->setRec(rec);
+    node->picture = qint16(picture);
+    return node;
+}
+
 StrukturNode *StrukturModel::addNode(StrukturNode *parent, const QString &text, int picture,
                                      const StrukturRec &rec)
 {
@@ -47,35 +57,34 @@ StrukturNode *StrukturModel::addNode(StrukturNode *parent, const QString &text, 
         parent = &m_root;
     const int row = int(parent->children.size());
     beginInsertRows(indexOf(parent), row, row);
-    auto node = std::make_unique<StrukturNode>();
-    node->text = text;
-    node->setRec(rec);
+    auto node = makeNode(text, picture, rec);
     node->parent = parent;
     node->row = row;
-    node->picture = qint16(picture);
     StrukturNode *added = node.get();
     parent->children.push_back(std::move(node));
     endInsertRows();
     return added;
 }
 
-void StrukturModel::appendTopNodes(std::vector<std::unique_ptr<StrukturNode>> nodes)
+void StrukturModel::appendChildren(StrukturNode *parent, StrukturChildren::List nodes)
 {
     if (nodes.empty())
         return;
-    const int first = int(m_root.children.size());
-    beginInsertRows({}, first, first + int(nodes.size()) - 1);
+    if (!parent)
+        parent = &m_root;
+    const int first = int(parent->children.size());
+    beginInsertRows(indexOf(parent), first, first + int(nodes.size()) - 1);
     int row = first;
     for (auto &node : nodes) {
-        node->parent = &m_root;
+        node->parent = parent;
         node->row = row++;
     }
-    if (m_root.children.empty()) {
-        m_root.children.assign(std::move(nodes));
+    if (parent->children.empty()) {
+        parent->children.assign(std::move(nodes));
     } else {
-        m_root.children.reserve(m_root.children.size() + nodes.size());
+        parent->children.reserve(parent->children.size() + nodes.size());
         for (auto &node : nodes)
-            m_root.children.push_back(std::move(node));
+            parent->children.push_back(std::move(node));
     }
     endInsertRows();
 }

@@ -51,6 +51,15 @@ public:
     void reserve(std::size_t size) { list().reserve(size); }
     // Takes `nodes` as the whole list.
     void assign(List nodes) { list() = std::move(nodes); }
+    // Gives up the whole list.
+    List take()
+    {
+        List nodes;
+        if (m_list)
+            nodes = std::move(*m_list);
+        m_list.reset();
+        return nodes;
+    }
     void clear() { m_list.reset(); }
 
 private:
@@ -126,8 +135,12 @@ public:
 
     void clear();
     StrukturNode *addNode(StrukturNode *parent, const QString &text, int picture, const StrukturRec &rec);
-    // Many top-level nodes at once, for a large folder.
-    void appendTopNodes(std::vector<std::unique_ptr<StrukturNode>> nodes);
+    // A node as addNode makes it, not yet in any tree (a worker may make it).
+    static std::unique_ptr<StrukturNode> makeNode(const QString &text, int picture, const StrukturRec &rec);
+    // Many nodes at once under `parent` (none: the top level), for a large folder or a tree
+    // made on a worker: one notice for them all. Their parent and rows are set here; their own
+    // children come as they are.
+    void appendChildren(StrukturNode *parent, StrukturChildren::List nodes);
     void removeChildren(StrukturNode *node);
     void setText(StrukturNode *node, const QString &text);
     void setPicture(StrukturNode *node, int picture);

@@ -686,7 +686,8 @@ void TestStructures::savedStructureRoundTrip()
 void TestStructures::savedStructureWithManySiblings()
 {
     Fixture f;
-    constexpr int kSiblings = 500;
+    // Over a thousand lines: the folders are made on a worker and handed to the drive node.
+    constexpr int kSiblings = 1200;
     QStringList lines{"C:", "C:\\Stor"};
     f.folder("C:\\Stor");
     const QDir storFolder(f.drives.host("C:\\Stor"));
@@ -709,9 +710,12 @@ void TestStructures::savedStructureWithManySiblings()
     QCOMPARE(drive->children.size(), std::size_t(1));
     const StrukturNode *stor = drive->children.front().get();
     QCOMPARE(stor->text, QString("Stor"));
+    QVERIFY(stor->parent == drive);
+    QCOMPARE(f.folderTree.strukturModel()->parent(f.folderTree.strukturModel()->indexOf(stor)),
+             f.folderTree.strukturModel()->indexOf(drive));
     QCOMPARE(stor->children.size(), std::size_t(kSiblings));
     // In the order of the lines, each folder once.
-    QCOMPARE(stor->children.front()->text, QString("m0499"));
+    QCOMPARE(stor->children.front()->text, QString("m%1").arg(kSiblings - 1, 4, 10, QChar(u'0')));
     QCOMPARE(stor->children.back()->text, QString("m0000"));
     for (std::size_t i = 0; i < stor->children.size(); ++i)
         QCOMPARE(stor->children[i]->row, int(i));
@@ -719,6 +723,7 @@ void TestStructures::savedStructureWithManySiblings()
     QCOMPARE(m0007->text, QString("m0007"));
     QCOMPARE(m0007->children.size(), std::size_t(1));
     QCOMPARE(m0007->children.front()->text, QString("Under"));
+    QVERIFY(m0007->children.front()->parent == m0007);
     QCOMPARE(m0007->children.front()->mappe(), QString("c:\\STOR\\M0007\\Under"));
     QCOMPARE(f.folderTree.allNodes().size(), std::size_t(kSiblings + 3));
 }
