@@ -299,6 +299,7 @@ bool TPasteCompo::kopierFilEx(const QString &src, const QString &dst, bool overs
 {
     try {
         const auto hverBlok = [this](std::uint64_t size, std::uint64_t copied) {
+            m_kopieretStoerrelse = qint64(size);
             if (size > 0) {
                 const int procent = int(std::lround(double(copied) * 100.0 / double(size)));
                 if (procent != ProgressBox->fileBar())
@@ -356,7 +357,8 @@ void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfa
     }
     std::vector<platform::FindData> entries;
     platform::setLastError(platform::Win32Error::Success);
-    if (!platform::current().findFiles(src.toStdU16String(), entries, platform::FindDetail::NoAttributes)) {
+    // Kinds alone: a file's size comes from its copy, which reads the file's status anyway.
+    if (!platform::current().findFiles(src.toStdU16String(), entries, platform::FindDetail::Kinds)) {
         udfald.fejl = true;
         if (oeverst)
             udfald.hele = grund();
@@ -382,14 +384,23 @@ void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfa
             kopierMappe(fra + name, til + name, udfald, false);
             continue;
         }
+        m_kopieretStoerrelse = -1;
         const Udfald fil = haandterFil(fra + name, til + name, link, ledig);
         udfald.fejl |= fil == Udfald::Fejlet || fil == Udfald::Stoppet;
         udfald.sprunget |= fil == Udfald::Sprunget;
         if (fil == Udfald::Fejlet)
             udfald.ikkeKopieret.add(fejlLinje(false, fra + name, m_fejlGrund));
         // A link to a folder was counted as a folder, not as a file.
-        if (!(entry.attributes & platform::FILE_ATTRIBUTE_DIRECTORY))
-            ProgressBox->setAllBar(progressInfo(qint64(entry.size)));
+        if (!(entry.attributes & platform::FILE_ATTRIBUTE_DIRECTORY)) {
+            // What was not copied (left, failed, a link) counts with its size as a listing gives it.
+            qint64 size = m_kopieretStoerrelse;
+            platform::FindData data;
+            if (size < 0)
+                size = platform::current().fileAttributes((fra + name).toStdU16String(), data)
+                           ? qint64(data.size)
+                           : 0;
+            ProgressBox->setAllBar(progressInfo(size));
+        }
     }
 }
 

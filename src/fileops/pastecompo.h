@@ -152,6 +152,8 @@ private:
     bool m_fuld = false;
     // The system's reason for the last copy that failed.
     QString m_fejlGrund;
+    // The size the last file copy's progress reported; -1 when it reported none.
+    qint64 m_kopieretStoerrelse = -1;
     // "Gør det samme med alle" of the folder replacement question: none, yes or no.
     int m_erstatAlle = -1;
     QElapsedTimer m_pumpUr; // since the last pump

@@ -118,6 +118,7 @@ private slots:
     void aCopiedTreeKeepsItsFoldersTimes_data();
     void aCopiedTreeKeepsItsFoldersTimes();
     void linksAreCopiedAsLinks();
+    void whatIsLeftOrLinkedCountsInTheProgressToo();
     void aLinkClashesAsItselfNotAsWhatItLeadsTo();
     void aMoveWithinADriveRenames();
     void aMoveToAnotherDriveCopiesThenDeletesPermanently();
@@ -609,6 +610,26 @@ void TestPasteCompo::linksAreCopiedAsLinks()
     QCOMPARE(f.names("D:\\Mappe\\Under"), QStringList{"op"});
     QVERIFY(informations(responder).isEmpty());
     QCOMPARE(f.box.checked, QList<bool>{true});
+}
+
+// The progress counts a folder's files by what the count saw, also those that were not copied
+// (left by "Overskriv ikke") or went as links: the paste ends at 0 bytes left and 100%.
+void TestPasteCompo::whatIsLeftOrLinkedCountsInTheProgressToo()
+{
+    SKIP_LINKS_ON_WINDOWS();
+    Fixture f;
+    f.file("C:\\Mappe\\ny.txt", "12345");
+    f.file("C:\\Mappe\\gammel.txt", "1234567");
+    f.file("D:\\Mappe\\gammel.txt", "x");
+    QVERIFY(QFile::link("ny.txt", f.drives.host("C:\\Mappe") + "/link.txt"));
+    ScriptedResponder responder;
+    QVERIFY(f.paste("D:\\", {"C:\\Mappe"}, {}, overskrivIkke));
+    QCOMPARE(f.bytes("D:\\Mappe\\gammel.txt"), QByteArray("x"));
+    QVERIFY(QFileInfo(f.drives.host("D:\\Mappe") + "/link.txt").isSymLink());
+    QCOMPARE(f.box.infoText, QString("Der kopieres 3 filer: 17 bytes"));
+    QCOMPARE(f.box.remaining, QString("0 (0 bytes)"));
+    QCOMPARE(f.box.percent, QString("100%"));
+    QCOMPARE(f.box.allBar, 100);
 }
 
 // A dangling link, a link to itself and one to its own folder, pasted again over their earlier

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using platform::DriveType;
 using platform::posix::DriveTable;
@@ -69,6 +70,58 @@ TEST(DriveTable, CaseLookUpsFollowChangesToTheFolder)
     std::filesystem::remove_all(folder);
     c.write("Mappe/B.txt", "x");
     EXPECT_EQ(table.toHost(u"C:\\Mappe\\b.TXT"), folder + "/B.txt");
+}
+
+// What a look-up tells of the path it gives back is what is there: the copy relies on it in
+// place of asking again. Only a status read of that very path counts as known.
+TEST(DriveTable, ALookUpTellsWhatItReadOfThePath)
+{
+    TempFolder c, d;
+    c.write("Mappe/Fil.txt", "x");
+    const DriveTable table = twoDrives(c, d);
+    struct Case
+    {
+        const char16_t *path;
+        std::string host;
+        bool entryKnown, exists, folderKnown;
+    } cases[] = {
+        {u"C:\\Mappe\\Fil.txt", c.str() + "/Mappe/Fil.txt", true, true, false},
+        {u"C:\\Mappe\\Ny.txt", c.str() + "/Mappe/Ny.txt", true, false, true},
+        {u"C:\\Mappe\\FIL.TXT", c.str() + "/Mappe/Fil.txt", false, false, true},
+        {u"C:\\Ingen\\Ny.txt", c.str() + "/Ingen/Ny.txt", false, false, false},
+    };
+    for (const Case &k : cases) {
+        platform::posix::HostLookup lookup;
+        EXPECT_EQ(table.toHost(k.path, lookup), k.host);
+        EXPECT_EQ(lookup.entryKnown, k.entryKnown) << k.host;
+        EXPECT_EQ(lookup.entryKnown && lookup.exists, k.exists) << k.host;
+        EXPECT_EQ(lookup.folderKnown, k.folderKnown) << k.host;
+    }
+
+    // A name probably not there is first asked of the folder's names when they are at hand;
+    // they must still see what another program made meanwhile, in any case.
+    for (const auto &[path, host, exists] :
+         {std::tuple{u"C:\\Mappe\\Ny.txt", c.str() + "/Mappe/Ny.txt", false},
+          std::tuple{u"C:\\Mappe\\fil.TXT", c.str() + "/Mappe/Fil.txt", true},
+          std::tuple{u"C:\\Mappe\\ANDEN.txt", c.str() + "/Mappe/anden.txt", true}}) {
+        if (host.ends_with("anden.txt"))
+            c.write("Mappe/anden.txt", "made by someone else");
+        platform::posix::HostLookup lookup;
+        lookup.likelyMissing = true;
+        EXPECT_EQ(table.toHost(path, lookup), host);
+        EXPECT_EQ(lookup.entryKnown && !lookup.exists, !exists) << host;
+    }
+
+    // The folder's identity changes with a folder made anew under the same name.
+    platform::posix::HostLookup first, again, anew;
+    table.toHost(u"C:\\Mappe\\Ny.txt", first);
+    table.toHost(u"C:\\Mappe\\Ny.txt", again);
+    EXPECT_EQ(first.folder, again.folder);
+    std::filesystem::rename(c.str() + "/Mappe", c.str() + "/Gammel");
+    c.write("Mappe/Fil.txt", "x");
+    table.toHost(u"C:\\Mappe\\Ny.txt", anew);
+    ASSERT_TRUE(anew.folderKnown);
+    EXPECT_NE(first.folder, anew.folder);
 }
 
 TEST(DriveTable, HostRootIsTheShortestMatch)

@@ -331,9 +331,17 @@ Win32Error windowsErrorOf(int error)
 Win32Error copyHostFile(const std::string &from, const std::string &to, const CopyProgressRoutine &progress,
                         const std::atomic<bool> *cancel, bool failIfExists)
 {
+    return copyHostFile(from, to, progress, cancel, failIfExists, {});
+}
+
+Win32Error copyHostFile(const std::string &from, const std::string &to, const CopyProgressRoutine &progress,
+                        const std::atomic<bool> *cancel, bool failIfExists, const KnownStatus &known)
+{
     // The kind first, from the metadata: a FIFO or device is never opened for reading.
     struct stat source;
-    if (::stat(from.c_str(), &source) != 0)
+    if (known.source)
+        source = *known.source;
+    else if (::stat(from.c_str(), &source) != 0)
         return windowsErrorOf(errno);
     if (S_ISDIR(source.st_mode))
         return Win32Error::AccessDenied;
@@ -351,19 +359,25 @@ Win32Error copyHostFile(const std::string &from, const std::string &to, const Co
 
     // The copy is written under a temporary name beside the target and renamed into place only
     // once it is whole, so a crash never leaves a cut-short file under the target's name.
+    const HostLookup *target = known.target;
     struct stat existing;
-    const bool exists = ::lstat(to.c_str(), &existing) == 0;
+    bool exists;
+    if (target && target->entryKnown) {
+        exists = target->exists;
+    } else {
+        exists = ::lstat(to.c_str(), &existing) == 0;
+        if (!exists && errno != ENOENT)
+            return targetErrorOf(errno);
+    }
     if (exists) {
         if (failIfExists)
             return Win32Error::FileExists;
         if (const Win32Error refused = refusedTarget(to, source); refused != Win32Error::Success)
             return refused;
-    } else if (errno != ENOENT) {
-        return targetErrorOf(errno);
     }
     const auto slash = to.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string("./") : to.substr(0, slash + 1);
-    sweepCopyTemporariesOnce(folder);
+    sweepCopyTemporariesOnce(folder, target && target->folderKnown ? &target->folder : nullptr);
     if (!exists && std::uint64_t(source.st_size) <= kCopyChunk) {
         Win32Error result = Win32Error::Success;
         switch (copyUnnamed(in.get(), source, folder, to, progress, cancel, failIfExists, result)) {

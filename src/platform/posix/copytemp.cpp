@@ -9,7 +9,6 @@
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <tuple>
 #include <unistd.h>
 
 namespace platform::posix {
@@ -20,10 +19,6 @@ bool sameInode(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
-
-// A folder as the once rule knows it. The birth time tells a new folder from an old one whose
-// inode number it got (file systems reuse them at once); where there is none it stays 0.
-using FolderKey = std::tuple<unsigned, unsigned, std::uint64_t, std::int64_t, std::uint32_t>;
 
 } // namespace
 
@@ -78,16 +73,23 @@ int sweepCopyTemporaries(const std::string &folder)
     return removed;
 }
 
-void sweepCopyTemporariesOnce(const std::string &folder)
+void sweepCopyTemporariesOnce(const std::string &folder, const FolderIdentity *known)
 {
     static std::mutex mutex;
-    static std::set<FolderKey> swept;
-    struct statx info;
-    if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_INO | STATX_BTIME, &info) != 0)
-        return;
-    const bool born = info.stx_mask & STATX_BTIME;
-    const FolderKey key{info.stx_dev_major, info.stx_dev_minor, info.stx_ino,
-                        born ? info.stx_btime.tv_sec : 0, born ? info.stx_btime.tv_nsec : 0};
+    // The birth time tells a new folder from an old one whose inode number it got (file systems
+    // reuse them at once).
+    static std::set<FolderIdentity> swept;
+    FolderIdentity key;
+    if (known) {
+        key = *known;
+    } else {
+        struct statx info;
+        if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_INO | STATX_BTIME, &info) != 0)
+            return;
+        const bool born = info.stx_mask & STATX_BTIME;
+        key = {info.stx_dev_major, info.stx_dev_minor, info.stx_ino, born ? info.stx_btime.tv_sec : 0,
+               born ? info.stx_btime.tv_nsec : 0};
+    }
     {
         const std::lock_guard lock(mutex);
         if (!swept.insert(key).second)

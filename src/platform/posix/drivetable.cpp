@@ -3,11 +3,14 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unordered_map>
 
 namespace platform::posix {
@@ -46,23 +49,41 @@ bool sameTime(const timespec &a, const timespec &b)
 class CaseIndex
 {
 public:
-    // `folderFound` tells whether `folder` is a folder at all.
-    std::string find(const std::string &folder, const std::u16string &name, bool &folderFound)
+    // `folderFound` tells whether `folder` is a folder at all; `identity` (may be null) gets
+    // the folder's identity when it is one, read by the same status call.
+    std::string find(const std::string &folder, const std::u16string &name, bool &folderFound,
+                     FolderIdentity *identity = nullptr)
     {
-        struct stat info;
-        folderFound = ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        struct statx status;
+        folderFound = ::statx(AT_FDCWD, folder.c_str(), 0, STATX_TYPE | STATX_INO | STATX_MTIME | STATX_BTIME,
+                              &status) == 0 &&
+                      S_ISDIR(status.stx_mode);
         if (!folderFound)
             return {};
+        const dev_t dev = makedev(status.stx_dev_major, status.stx_dev_minor);
+        const timespec mtime{time_t(status.stx_mtime.tv_sec), long(status.stx_mtime.tv_nsec)};
+        if (identity) {
+            const bool born = status.stx_mask & STATX_BTIME;
+            *identity = {status.stx_dev_major, status.stx_dev_minor, status.stx_ino,
+                         born ? status.stx_btime.tv_sec : 0, born ? status.stx_btime.tv_nsec : 0};
+        }
         const std::lock_guard lock(m_mutex);
         Folder *entry = lookUp(folder);
-        if (!entry || entry->dev != info.st_dev || entry->ino != info.st_ino ||
-            !sameTime(entry->mtime, info.st_mtim)) {
-            entry = read(folder, info);
+        if (!entry || entry->dev != dev || entry->ino != ino_t(status.stx_ino) ||
+            !sameTime(entry->mtime, mtime)) {
+            entry = read(folder, dev, ino_t(status.stx_ino), mtime);
             if (!entry)
                 return {};
         }
         const auto found = entry->names.find(folded(name));
         return found == entry->names.end() ? std::string() : found->second;
+    }
+
+    // Whether the names of `folder` were read and are kept (they may be out of date).
+    bool holds(const std::string &folder)
+    {
+        const std::lock_guard lock(m_mutex);
+        return lookUp(folder) != nullptr;
     }
 
     void noteCreated(const std::string &path)
@@ -112,17 +133,17 @@ private:
                         m_folders.end());
     }
 
-    // `info` was read before the entries, so a change made while reading shows next time.
-    Folder *read(const std::string &folder, const struct stat &info)
+    // The status was read before the entries, so a change made while reading shows next time.
+    Folder *read(const std::string &folder, dev_t dev, ino_t ino, const timespec &mtime)
     {
         DIR *dir = ::opendir(folder.c_str());
         if (!dir)
             return nullptr;
         Folder entry;
         entry.path = folder;
-        entry.dev = info.st_dev;
-        entry.ino = info.st_ino;
-        entry.mtime = info.st_mtim;
+        entry.dev = dev;
+        entry.ino = ino;
+        entry.mtime = mtime;
         while (dirent *item = ::readdir(dir))
             entry.names.emplace(folded(windowsNameOf(item->d_name)),
                                 item->d_name); // the first of equals wins
@@ -245,24 +266,58 @@ std::string DriveTable::exactHost(const std::u16string &programPath) const
 
 std::string DriveTable::toHost(const std::u16string &programPath) const
 {
+    HostLookup lookup;
+    return toHost(programPath, lookup);
+}
+
+std::string DriveTable::toHost(const std::u16string &programPath, HostLookup &lookup) const
+{
+    const bool likelyMissing = lookup.likelyMissing;
+    lookup = {};
+    lookup.likelyMissing = likelyMissing;
     // A plain path's host form is the exact one, so a miss need not be asked twice.
     bool exactMissing = false;
     const std::string plain = exactHost(programPath);
     if (!plain.empty()) {
-        if (pathExists(plain))
+        const auto slash = plain.find_last_of('/');
+        const auto separator = programPath.find_last_of(u'\\');
+        const bool inFolder = slash != std::string::npos && slash > 0 && separator != std::u16string::npos;
+        // A name about to be made in a folder whose names are at hand: when none of them is the
+        // name in any case, nothing is there, and the path itself need not be asked.
+        if (lookup.likelyMissing && inFolder && m_caseIndex->holds(plain.substr(0, slash))) {
+            bool parentFound = false;
+            const bool named = !m_caseIndex
+                                    ->find(plain.substr(0, slash), programPath.substr(separator + 1),
+                                           parentFound, &lookup.folder)
+                                    .empty();
+            if (parentFound && !named) {
+                lookup.folderKnown = true;
+                lookup.entryKnown = true;
+                return plain;
+            }
+            lookup.folderKnown = false;
+        }
+        lookup.exists = ::lstat(plain.c_str(), &lookup.entry) == 0;
+        lookup.entryKnown = lookup.exists || errno == ENOENT;
+        if (lookup.exists)
             return plain;
         // Usually a file about to be made in a folder that is there as written: only that
         // folder's names are asked, and the path need not be taken apart.
-        const auto slash = plain.find_last_of('/');
-        const auto separator = programPath.find_last_of(u'\\');
-        if (slash != std::string::npos && slash > 0 && separator != std::u16string::npos) {
+        if (inFolder) {
             const std::string parent = plain.substr(0, slash);
             bool parentFound = false;
             const std::string lastMatch =
-                m_caseIndex->find(parent, programPath.substr(separator + 1), parentFound);
-            if (parentFound)
-                return lastMatch.empty() ? plain : join(parent, lastMatch);
+                m_caseIndex->find(parent, programPath.substr(separator + 1), parentFound, &lookup.folder);
+            if (parentFound) {
+                lookup.folderKnown = true;
+                // Missing as written and under no other case: the status read above holds.
+                if (lastMatch.empty())
+                    return plain;
+                lookup.entryKnown = false;
+                return join(parent, lastMatch);
+            }
         }
+        lookup.entryKnown = false;
         exactMissing = true;
     }
     const auto parsed = parseWindowsPath(programPath);

@@ -3,13 +3,44 @@
 
 #include "platform/Platform.h"
 
+#include <compare>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace platform::posix {
 
 class CaseIndex;
+
+// A folder as the file system knows it: device, inode and birth time (0 where there is none),
+// which tells a new folder from an old one whose inode number it got.
+struct FolderIdentity
+{
+    unsigned devMajor = 0;
+    unsigned devMinor = 0;
+    std::uint64_t ino = 0;
+    std::int64_t bornSeconds = 0;
+    std::uint32_t bornNanoseconds = 0;
+    bool operator==(const FolderIdentity &) const = default;
+    auto operator<=>(const FolderIdentity &) const = default;
+};
+
+// What toHost read of a path on its way, so that its caller need not ask the same again.
+struct HostLookup
+{
+    // Given by the caller: the path is probably not there yet (a copy's target), so when its
+    // folder's names are at hand they are asked first.
+    bool likelyMissing = false;
+    // `exists` and `entry` hold the status (lstat) of the host path given back.
+    bool entryKnown = false;
+    bool exists = false;
+    struct stat entry = {};
+    // The folder holding the host path, when its status was read.
+    bool folderKnown = false;
+    FolderIdentity folder;
+};
 
 struct Drive
 {
@@ -39,6 +70,8 @@ public:
     // The host path of a program path; a component missing in the exact letter case is
     // matched against the folder's entries without regard to case. Empty when unmapped.
     std::string toHost(const std::u16string &programPath) const;
+    // The same, telling in `lookup` what was read on the way.
+    std::string toHost(const std::u16string &programPath, HostLookup &lookup) const;
     // The host path a plain program path ("X:" and names, no "." or "..") has when its names
     // are there as written, without asking whether they are: what toHost gives whenever that
     // path exists. Empty for other paths and unmapped drives.

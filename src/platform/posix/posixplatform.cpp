@@ -257,11 +257,18 @@ bool PosixPlatform::moveFile(const Path &from, const Path &to)
 bool PosixPlatform::copyFileEx(const Path &from, const Path &to, const CopyProgressRoutine &progress,
                                const std::atomic<bool> *cancel, bool failIfExists)
 {
-    const std::string source = m_drives.toHost(from);
-    const std::string target = m_drives.toHost(to);
+    // What the look-ups read of both paths goes on to the copy, which would read it again.
+    HostLookup sourceLookup, targetLookup;
+    targetLookup.likelyMissing = true;
+    const std::string source = m_drives.toHost(from, sourceLookup);
+    const std::string target = m_drives.toHost(to, targetLookup);
     if (source.empty() || target.empty())
         return failWith(Win32Error::PathNotFound);
-    const Win32Error result = copyHostFile(source, target, progress, cancel, failIfExists);
+    // The status of anything but a link is that of what it is.
+    const bool sourceKnown =
+        sourceLookup.entryKnown && sourceLookup.exists && !S_ISLNK(sourceLookup.entry.st_mode);
+    const Win32Error result = copyHostFile(source, target, progress, cancel, failIfExists,
+                                           {sourceKnown ? &sourceLookup.entry : nullptr, &targetLookup});
     if (result == Win32Error::Success)
         m_drives.noteCreated(target);
     setLastError(result);
