@@ -20,8 +20,11 @@ fi
 unset QT_QPA_PLATFORM
 # The Danish layout puts æ, ø and å on keys of their own. Under the default layout xdotool maps
 # a spare key to each such letter for one press and back, and on a busy machine the program
-# reads the key after the map went back: the letter is lost.
-setxkbmap dk 2>/dev/null || echo "setxkbmap dk lykkedes ikke; æ, ø og å skrives med lånte taster" >&2
+# reads the key after the map went back: the letter is lost. Wine reads the layout its own way
+# at its start, so its walk keeps the default one.
+if ! $wine; then
+    setxkbmap dk 2>/dev/null || echo "setxkbmap dk lykkedes ikke; æ, ø og å skrives med lånte taster" >&2
+fi
 
 home="$(mktemp -d)"
 pid=""
