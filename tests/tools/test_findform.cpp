@@ -98,6 +98,22 @@ bool rowsWhileSearching(Tfindform &window)
 
 } // namespace
 
+// The services the tool uses, each installed while a case lives; those that record write into
+// one ordered log.
+struct Fakes
+{
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeLauncher launcher{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
+    FakeToolHost host;
+};
+
 class TestFindform : public QObject
 {
     Q_OBJECT
@@ -126,16 +142,7 @@ void TestFindform::missingTypeListIsWrittenAsTheStandard()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     Tfindform window(true);
     QCOMPARE(core::readLines(kTypes).value(), Tfindform::standardList());
     // Every ticked type in the filter box; "Power Shell" is not ticked.
@@ -175,16 +182,7 @@ void TestFindform::anAddedTypeIsFoundWhateverItsCase()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     drives.writeBytes(kTypes, "Tekstfil\r\n*.txt\r\n0\r\nLog\r\n*.log\r\n1\r\n");
     Tfindform window(true);
     QVERIFY(!window.ErExtListet("*.txt")); // not ticked
@@ -205,16 +203,7 @@ void TestFindform::searchListsHitsOfTheChosenTypeOnly()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     drives.writeBytes(kTypes, "Tekstfil\r\n*.txt\r\n1\r\nRich Text\r\n*.rtf\r\n1\r\n");
     drives.writeBytes("D:\\Søg\\a.txt", "abcabc");
     drives.writeBytes("D:\\Søg\\b.TXT", "første\r\nlinje med abc\r\n");
@@ -250,16 +239,7 @@ void TestFindform::theSearchTextIsListedOnce()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     drives.writeBytes("D:\\Søg\\a.txt", "x");
     Tfindform window(true);
     search(window, "D:\\Søg\\", "abc");
@@ -276,16 +256,7 @@ void TestFindform::noTickedTypeSearchesNothing()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     drives.writeBytes(kTypes, "Tekstfil\r\n*.txt\r\n1\r\n");
     drives.writeBytes("D:\\Søg\\a.txt", "abc");
     Tfindform window(true);
@@ -302,16 +273,7 @@ void TestFindform::openAllPassesEveryHitsDocument()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     drives.writeBytes("D:\\Søg\\Mit brev.txt", "abc abc abc");
     Tfindform window(true);
     QVERIFY(window.ErExtListet("*.txt"));
@@ -320,12 +282,12 @@ void TestFindform::openAllPassesEveryHitsDocument()
     window.findis->selectAll();
     window.actions->updateAll();
     QVERIFY(!window.actions->action("AopenAll")->isEnabled()); // no current program
-    launcher.program = "C:\\Programmer\\Skriv.exe";
+    fakes.launcher.program = "C:\\Programmer\\Skriv.exe";
     ScriptedResponder responder;
     responder.answerJa();
     window.aabenAlle();
     const QString quoted = "\"D:\\Søg\\Mit brev.txt\"";
-    QCOMPARE(requests,
+    QCOMPARE(fakes.requests,
              QStringList{"program C:\\Programmer\\Skriv.exe " + quoted + " " + quoted + " " + quoted});
     QCOMPARE(responder.texts(),
              QStringList{"Der er 3 dokumenter i listen.\rDe forsøges åbnet med valgte program:\r"
@@ -336,16 +298,7 @@ void TestFindform::removingAHitSelectsTheNext()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     drives.writeBytes("D:\\Søg\\a.txt", "abc abc abc");
     Tfindform window(true);
     QVERIFY(window.ErExtListet("*.txt"));
@@ -367,29 +320,20 @@ void TestFindform::activationTakesTheFolderOfTheCurrentElement()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     drives.writeBytes("D:\\Søg\\a.txt", "x");
     drives.writeBytes("D:\\Søg\\b.xyz", "x");
     Tfindform window(true);
     ScriptedResponder responder;
-    element.current = "D:\\Søg\\b.xyz";
+    fakes.element.current = "D:\\Søg\\b.xyz";
     window.FormActivate();
     QCOMPARE(window.Mappe, QString("D:\\Søg\\"));
     QCOMPARE(window.pageBog->currentIndex(), 1);
-    element.current = "D:\\Søg\\a.txt";
+    fakes.element.current = "D:\\Søg\\a.txt";
     window.FormActivate();
     QCOMPARE(window.pageBog->currentIndex(), 0);
     QCOMPARE(window.filterBoks->currentText(), QString("Tekstfil (*.txt)"));
-    element.current = "D:\\Søg";
+    fakes.element.current = "D:\\Søg";
     window.FormActivate();
     QCOMPARE(window.dirEdit->text(), QString("D:\\Søg\\"));
     QCOMPARE(
@@ -397,23 +341,14 @@ void TestFindform::activationTakesTheFolderOfTheCurrentElement()
         (QStringList{"Filtypen er ikke registreret.\rDu må selv registrere filtypen, hvis der er tale om en "
                      "tekstfil.",
                      "Der er ikke registreret en filtype.\rBestem hvilken filtype, der skal søges i."}));
-    QCOMPARE(tabs.tabs, QStringList{"Find tekst"}); // the tab on the first activation only
+    QCOMPARE(fakes.tabs.tabs, QStringList{"Find tekst"}); // the tab on the first activation only
 }
 
 void TestFindform::closingDuringASearchEndsIt()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     for (int i = 0; i < 50; ++i)
         drives.writeBytes(QString("D:\\Søg\\f%1.txt").arg(i), QByteArray(20000, 'a'));
     auto *window = new Tfindform(true);
@@ -423,7 +358,7 @@ void TestFindform::closingDuringASearchEndsIt()
     window->FindSD();
     window->FindSD(); // a new search ends the running one
     QVERIFY(window->close());
-    QCOMPARE(tabs.tabs, QStringList{});
+    QCOMPARE(fakes.tabs.tabs, QStringList{});
     delete window;
 }
 
@@ -433,16 +368,7 @@ void TestFindform::manyHitsInOneDocumentAreListedAsTheyAreFound()
 {
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     writeManyHits(drives, "D:\\Søg\\bær.txt");
     Tfindform window(true);
     QVERIFY(window.ErExtListet("*.txt"));
@@ -476,16 +402,7 @@ void TestFindform::aRunningSearchStopsOrIsCleared()
     QFETCH(bool, rowsKept);
     TestDrives drives;
     makeOptionsFolder(drives);
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     writeManyHits(drives, "D:\\Søg\\bær.txt");
     Tfindform window(true);
     QVERIFY(window.ErExtListet("*.txt"));
@@ -566,21 +483,12 @@ void TestFindform::theHitListKeepsBatchesInOrder()
 void TestFindform::theDownloadButtonFollowsItsAction()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeLauncher launcher{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     QAction tastra("zunTastra");
     tastra.setEnabled(false);
     int triggered = 0;
     QObject::connect(&tastra, &QAction::triggered, [&triggered] { ++triggered; });
-    pages.actions.insert("tastraUrlen", &tastra);
+    fakes.pages.actions.insert("tastraUrlen", &tastra);
     Tfindform window(true);
     auto *button = window.findChild<QPushButton *>("zunTastra");
     QVERIFY(button);

@@ -120,6 +120,19 @@ struct Window
 
 } // namespace
 
+// The services the tool uses, each installed while a case lives; those that record write into
+// one ordered log.
+struct Fakes
+{
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakePages pages;
+    FakeToolHost host;
+};
+
 class TestInfoform : public QObject
 {
     Q_OBJECT
@@ -252,13 +265,7 @@ void TestInfoform::everyPageIsShownWithTheStyleSheet()
 void TestInfoform::thePageListGrowsByNewPagesOnly()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     Window w(drives);
     w.window.LoadHjemmeside("Kalender.html");
     w.window.LoadHjemmeside("Kalender.html");
@@ -282,13 +289,7 @@ void TestInfoform::thePageListGrowsByNewPagesOnly()
 void TestInfoform::clearingTheListAndNavigating()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     Window w(drives);
     for (const char *page : {"Kalender.html", "Genveje.html", "Billeder.html"})
         w.window.LoadHjemmeside(page);
@@ -341,13 +342,7 @@ void TestInfoform::clearingTheListAndNavigating()
 void TestInfoform::linksOpenHereOrInTheBrowser()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     Window w(drives);
     w.window.LoadHjemmeside("Kalender.html");
     const auto &calls = drives.backEnd().shellCalls;
@@ -417,13 +412,7 @@ void TestInfoform::thePagesWindowKeepsItsSize()
 void TestInfoform::insideTheMainWindowTheListMovesToTheRightPanel()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     auto w = std::make_unique<Window>(drives);
     Tinfoform &window = w->window;
     QCOMPARE(window.urlListe, w->pages.urlListe);
@@ -455,16 +444,10 @@ void TestInfoform::insideTheMainWindowTheListMovesToTheRightPanel()
 void TestInfoform::aWindowOfItsOwnLeavesTheListInThePagesWindow()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     QAction visInfoStruk("Vis infoside");
     visInfoStruk.setObjectName("aVisInfoStruk");
-    pages.actions.insert("aVisInfoStruk", &visInfoStruk);
+    fakes.pages.actions.insert("aVisInfoStruk", &visInfoStruk);
     auto w = std::make_unique<Window>(drives, false);
     Tinfoform &window = w->window;
     QVERIFY(w->pages.holdsList());

@@ -41,6 +41,21 @@ struct Calendar
 
 } // namespace
 
+// The services the tool uses, each installed while a case lives; those that record write into
+// one ordered log.
+struct Fakes
+{
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeCurrentElement element;
+    FakeExplorers explorers{requests};
+    FakePages pages;
+    FakeToolHost host;
+};
+
 class TestKalenderform : public QObject
 {
     Q_OBJECT
@@ -59,15 +74,7 @@ private slots:
 void TestKalenderform::aNoteIsKeptPerDay()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     const QDate day(2024, 5, 24);
     {
         Calendar calendar;
@@ -103,15 +110,7 @@ void TestKalenderform::aNoteIsKeptPerDay()
 void TestKalenderform::typedNotesAreKeptWhenTheDayChangesOrTheWindowCloses()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     ScriptedResponder responder;
     const QString notes = "C:\\zunKolvra\\Tester\\Notater\\";
     const QDate day(2024, 5, 24);
@@ -138,15 +137,7 @@ void TestKalenderform::typedNotesAreKeptWhenTheDayChangesOrTheWindowCloses()
 void TestKalenderform::typedDatesAreCleanedAndChecked()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     Calendar calendar;
     Tkalenderform &window = calendar.window;
     window.kalender.day->setText("12");
@@ -171,64 +162,40 @@ void TestKalenderform::typedDatesAreCleanedAndChecked()
 void TestKalenderform::theDateFolderChainIsMadeAndShown()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     Calendar calendar;
     Tkalenderform &window = calendar.window;
     window.kalender.calendar->setSelectedDate(QDate(2024, 5, 24));
     window.findChild<QPushButton *>("ButtonOpretMappe")->click();
     const QString day = "C:\\zunKolvra\\Tester\\Kalender\\2024\\05 Maj\\24 Fredag";
     QVERIFY(QDir(drives.host(day)).exists());
-    QCOMPARE(requests, QStringList{"structure C: | C:\\zunKolvra\\Tester\\Kalender | "
-                                   "C:\\zunKolvra\\Tester\\Kalender\\2024 | "
-                                   "C:\\zunKolvra\\Tester\\Kalender\\2024\\05 Maj | " +
-                                   day + " -> " + day});
+    QCOMPARE(fakes.requests, QStringList{"structure C: | C:\\zunKolvra\\Tester\\Kalender | "
+                                         "C:\\zunKolvra\\Tester\\Kalender\\2024 | "
+                                         "C:\\zunKolvra\\Tester\\Kalender\\2024\\05 Maj | " +
+                                         day + " -> " + day});
 }
 
 void TestKalenderform::theCalendarFolderComesFromTheCurrentElement()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     Calendar calendar;
     Tkalenderform &window = calendar.window;
     ScriptedResponder responder;
-    element.current = "C:\\Findes\\ikke";
+    fakes.element.current = "C:\\Findes\\ikke";
     window.indsaetAktuelle();
     QCOMPARE(responder.texts(), QStringList{"Der skal være valgt en mappe."});
     QDir().mkpath(drives.host("C:\\Datoer"));
-    element.current = "C:\\Datoer";
+    fakes.element.current = "C:\\Datoer";
     window.indsaetAktuelle();
     QCOMPARE(window.mappeEdit->text(), QString("C:\\Datoer"));
-    QCOMPARE(folders.calendar, QString("C:\\Datoer"));
+    QCOMPARE(fakes.folders.calendar, QString("C:\\Datoer"));
 }
 
 void TestKalenderform::holidaysOfTheChosenYear()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     Calendar calendar;
     Tkalenderform &window = calendar.window;
     QCOMPARE(window.holidayLabels[2]->text(), QString("?"));
@@ -261,15 +228,7 @@ void TestKalenderform::holidaysOfTheChosenYear()
 void TestKalenderform::theDateDifferenceComesFromTheScript()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeCurrentElement element;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     QDir().mkpath(drives.host("C:\\zunKolvra\\Tester\\Egenskaber"));
     Calendar calendar;
     Tkalenderform &window = calendar.window;

@@ -86,6 +86,20 @@ QString memTotalMb()
 
 } // namespace
 
+// The services the tool uses, each installed while a case lives; those that record write into
+// one ordered log.
+struct Fakes
+{
+    QStringList requests;
+    FakeFolders folders;
+    FakeStatus status{requests};
+    FakeHelp help{requests};
+    FakeTabs tabs;
+    FakeExplorers explorers{requests};
+    FakePages pages;
+    FakeToolHost host;
+};
+
 class TestWmiform : public QObject
 {
     Q_OBJECT
@@ -103,14 +117,7 @@ private slots:
 void TestWmiform::fromClassListToAScriptWithRealValues()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     QTemporaryDir bin;
     fakeProgram(bin.path(), "xterm");
     drives.backEnd().setConsoleSearch(bin.path().toStdString(), "");
@@ -150,7 +157,7 @@ void TestWmiform::fromClassListToAScriptWithRealValues()
     QTRY_VERIFY_WITH_TIMEOUT(!window.Timer->isActive(), 30000);
     QCOMPARE(drives.backEnd().shellCalls.last().file, QString("xterm"));
     QVERIFY(drives.backEnd().shellCalls.last().parameters.contains(kWmiMappe + "\\Linux_Memory.sh"));
-    QCOMPARE(requests.last(), "explorer 0 " + kWmiMappe);
+    QCOMPARE(fakes.requests.last(), "explorer 0 " + kWmiMappe);
 
     // The script prints this machine's values.
     const QString printed = runScript(drives.host(kWmiMappe + "\\Linux_Memory.sh"));
@@ -176,14 +183,7 @@ void TestWmiform::fromClassListToAScriptWithRealValues()
 void TestWmiform::theClassListAndItsCommands()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     for (const char *name : {"_wmiClasses", "_udskrivKode", "_udskrivKodeHTML"})
         drives.writeBytes(kProgramfiler + "\\" + name, "#!/bin/sh\n");
     TwmiForm window(true);
@@ -209,13 +209,13 @@ void TestWmiform::theClassListAndItsCommands()
     QCOMPARE(drives.backEnd().shellCalls.last().file, kProgramfiler + "\\_udskrivKodeHTML");
     window.TimerTimer();
     QVERIFY(window.Timer->isActive());
-    QVERIFY(!requests.contains("explorer 0 " + kWmiMappe));
+    QVERIFY(!fakes.requests.contains("explorer 0 " + kWmiMappe));
 
     // A generator the shell cannot start is explained and nothing is waited for.
     window.Timer->stop();
     drives.backEnd().shellResult = 2;
     window.actions->action("AmakeFile")->trigger();
-    QCOMPARE(requests.last(), QString("error 2"));
+    QCOMPARE(fakes.requests.last(), QString("error 2"));
     QVERIFY(!window.Timer->isActive());
     // A missing class list is an unknown error, and the search address carries the text as typed,
     // percent-encoded so that "&", "#" and "%" are part of the search.
@@ -277,54 +277,40 @@ void TestWmiform::appletsFollowTheHostsPrograms()
     QFETCH(QStringList, installed);
     QFETCH(QString, unavailable);
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     QTemporaryDir bin;
     for (const QString &program : installed)
         fakeProgram(bin.path(), program);
     drives.backEnd().setConsoleSearch(bin.path().toStdString(), "");
     if (!script.isEmpty())
-        drives.writeBytes(folders.applets + "lyd", script);
+        drives.writeBytes(fakes.folders.applets + "lyd", script);
     const Applet &lyd = *appletByName("winApp10");
-    QCOMPARE(appletPath(folders.applets, lyd), folders.applets + "lyd");
-    QCOMPARE(appletUnavailable(appletPath(folders.applets, lyd)), unavailable);
+    QCOMPARE(appletPath(fakes.folders.applets, lyd), fakes.folders.applets + "lyd");
+    QCOMPARE(appletUnavailable(appletPath(fakes.folders.applets, lyd)), unavailable);
 
     QWidget parent;
-    QToolButton *button = appletButton(folders.applets, lyd, &parent);
+    QToolButton *button = appletButton(fakes.folders.applets, lyd, &parent);
     QCOMPARE(button->text(), QString("Lyd"));
     QCOMPARE(button->isEnabled(), unavailable.isEmpty());
     QVERIFY(button->statusTip().startsWith(
         "Åbner en boks angående afspilning, optagelse, lyde samt kommunikation"));
     QCOMPARE(button->statusTip().contains(unavailable), true);
     // Started through the shell; a missing script is explained as Windows explains it.
-    runApplet(folders.applets, lyd);
+    runApplet(fakes.folders.applets, lyd);
     if (script.isEmpty()) {
-        QCOMPARE(requests, QStringList{"error 2"});
+        QCOMPARE(fakes.requests, QStringList{"error 2"});
         QVERIFY(drives.backEnd().shellCalls.isEmpty());
     } else {
         QCOMPARE(drives.backEnd().shellCalls.size(), 1);
         QCOMPARE(drives.backEnd().shellCalls.first().verb, QString("open"));
-        QCOMPARE(drives.backEnd().shellCalls.first().file, folders.applets + "lyd");
+        QCOMPARE(drives.backEnd().shellCalls.first().file, fakes.folders.applets + "lyd");
     }
 }
 
 void TestWmiform::theAppletsWindow()
 {
     TestDrives drives;
-    QStringList requests;
-    FakeFolders folders;
-    FakeStatus status{requests};
-    FakeHelp help{requests};
-    FakeTabs tabs;
-    FakeExplorers explorers{requests};
-    FakePages pages;
-    FakeToolHost host;
+    Fakes fakes;
     QTemporaryDir bin;
     fakeProgram(bin.path(), "pavucontrol");
     drives.backEnd().setConsoleSearch(bin.path().toStdString(), "");
@@ -333,12 +319,13 @@ void TestWmiform::theAppletsWindow()
         for (const Applet &applet : group)
             install(drives, "C:\\zunKolvra\\Program\\Window applets", core::scriptFileName(applet.script));
     }
-    drives.writeBytes(folders.info + "Applets2.html", "<html><body><p>Hjælp til knapperne</p></body></html>");
+    drives.writeBytes(fakes.folders.info + "Applets2.html",
+                      "<html><body><p>Hjælp til knapperne</p></body></html>");
     // Closing frees the window, as inside the main window.
     QPointer<TwaForm> window = new TwaForm;
     window->FormActivate();
     QCOMPARE(window->windowTitle(), QString("Window Applets"));
-    QCOMPARE(tabs.tabs, QStringList{"Window Applets"});
+    QCOMPARE(fakes.tabs.tabs, QStringList{"Window Applets"});
     QList<QToolButton *> buttons;
     for (const QList<Applet> &group : appletGroups()) {
         for (const Applet &applet : group)
@@ -351,10 +338,10 @@ void TestWmiform::theAppletsWindow()
     QVERIFY(window->findChild<QLabel *>("appletNote"));
     QVERIFY(window->Browser->toPlainText().contains("Hjælp til knapperne"));
     buttons[13]->click();
-    QCOMPARE(drives.backEnd().shellCalls.last().file, folders.applets + "lyd");
+    QCOMPARE(drives.backEnd().shellCalls.last().file, fakes.folders.applets + "lyd");
     QCOMPARE(waForm, window.data());
     window->closeWindow();
-    QVERIFY(tabs.tabs.isEmpty());
+    QVERIFY(fakes.tabs.tabs.isEmpty());
     QTRY_VERIFY(window.isNull());
     QCOMPARE(waForm, nullptr);
 }
