@@ -58,16 +58,15 @@ OptionTable &OptionTable::number(int line, std::function<int()> get, std::functi
 OptionTable &OptionTable::numberOrDefaults(int line, std::function<int()> get, std::function<void(int)> set,
                                            int byDefault, int minimum, int maximum)
 {
-    Row row;
-    row.write = [get] { return QString::number(get()); };
-    row.read = [set, minimum, maximum](const QString &text) {
+    number(line, std::move(get), set, byDefault);
+    // Refused, not clamped.
+    m_rows.back().read = [set, minimum, maximum](const QString &text) {
         const int value = optionInt(text);
         if (value < minimum || value > maximum)
             throw BadOptionLine{};
         set(value);
     };
-    row.reset = [set, byDefault] { set(byDefault); };
-    return add(line, std::move(row));
+    return *this;
 }
 
 OptionTable &OptionTable::flag(int line, std::function<bool()> get, std::function<void(bool)> set,

@@ -4,9 +4,9 @@
 // drives the window through its public surface, its commands and its controls.
 
 #include "app/mainform.h"
+#include "support/probe.h"
 
 #include <memory>
-#include <utility>
 
 struct TmainformProbe
 {
@@ -82,14 +82,7 @@ struct TmainformProbe
     int &processCount;
     QTimer *&startProgTimer;
 
-#define ZUN_PROBE_CALL(name)                                                                                 \
-    template<typename... Args> decltype(auto) name(Args &&...args)                                           \
-    {                                                                                                        \
-        return w.name(std::forward<Args>(args)...);                                                          \
-    }
     ZUN_PROBE_CALL(CheckStrukturLinjerClick)
-    ZUN_PROBE_CALL(CloseAlleElementerExecute)
-    ZUN_PROBE_CALL(CloseElementExecute)
     ZUN_PROBE_CALL(FontboxClick)
     ZUN_PROBE_CALL(FormActivate)
     ZUN_PROBE_CALL(FormClose)
@@ -102,34 +95,18 @@ struct TmainformProbe
     ZUN_PROBE_CALL(SpeedButton81Click)
     ZUN_PROBE_CALL(StrukturClick)
     ZUN_PROBE_CALL(UdskrivInfo)
-    ZUN_PROBE_CALL(aDosNedExecute)
-    ZUN_PROBE_CALL(aDosOpExecute)
-    ZUN_PROBE_CALL(aFindDocExecute)
-    ZUN_PROBE_CALL(aGemNotatExecute)
-    ZUN_PROBE_CALL(aGoBoksExecute)
-    ZUN_PROBE_CALL(aHentNotatExecute)
-    ZUN_PROBE_CALL(aInsertDosExecute)
     ZUN_PROBE_CALL(aInsertGenvejExecute)
-    ZUN_PROBE_CALL(aRedigerExecute)
     ZUN_PROBE_CALL(aSearchExecute)
-    ZUN_PROBE_CALL(aSletDosExecute)
-    ZUN_PROBE_CALL(bcButtonClick)
     ZUN_PROBE_CALL(clipboardFrame)
     ZUN_PROBE_CALL(designBoxChange)
-    ZUN_PROBE_CALL(dosKnapClick)
     ZUN_PROBE_CALL(dosListeKlik)
-    ZUN_PROBE_CALL(gemDosKnapClick)
     ZUN_PROBE_CALL(hintsAsTooltips)
     ZUN_PROBE_CALL(indholdKlik)
-    ZUN_PROBE_CALL(informationsKnappenClick)
     ZUN_PROBE_CALL(kopierKlipbordsdata)
     ZUN_PROBE_CALL(loadMappeStruktur)
     ZUN_PROBE_CALL(loadNotater)
     ZUN_PROBE_CALL(makeOpstartProg)
-    ZUN_PROBE_CALL(maxNedKnapClick)
-    ZUN_PROBE_CALL(maxOpKnapClick)
     ZUN_PROBE_CALL(notatBoxDblClick)
-    ZUN_PROBE_CALL(nytNotatButtonClick)
     ZUN_PROBE_CALL(openFindform)
     ZUN_PROBE_CALL(openGalForm)
     ZUN_PROBE_CALL(programBoxDblClick)
@@ -138,12 +115,9 @@ struct TmainformProbe
     ZUN_PROBE_CALL(showClipboardWindow)
     ZUN_PROBE_CALL(showExplorer)
     ZUN_PROBE_CALL(showFileInExplorer)
-    ZUN_PROBE_CALL(sorterButtonClick)
-    ZUN_PROBE_CALL(startProgDoButtonClick)
     ZUN_PROBE_CALL(startProgTimerTimer)
     ZUN_PROBE_CALL(tcChange)
     ZUN_PROBE_CALL(updateConsoleButtons)
-#undef ZUN_PROBE_CALL
 };
 
 inline TmainformProbe internals(Tmainform &window)

@@ -4,8 +4,7 @@
 // public surface and its controls.
 
 #include "explorer/winform.h"
-
-#include <utility>
+#include "support/probe.h"
 
 struct TwinformProbe
 {
@@ -41,11 +40,6 @@ struct TwinformProbe
     QString &pasteResultText;
     QString &DrevSource;
 
-#define ZUN_PROBE_CALL(name)                                                                                 \
-    template<typename... Args> decltype(auto) name(Args &&...args)                                           \
-    {                                                                                                        \
-        return w.name(std::forward<Args>(args)...);                                                          \
-    }
     ZUN_PROBE_CALL(KopierElementer)
     ZUN_PROBE_CALL(PasteElementer)
     ZUN_PROBE_CALL(loadListerne)
@@ -58,8 +52,6 @@ struct TwinformProbe
     ZUN_PROBE_CALL(stiboxChange)
     ZUN_PROBE_CALL(udskrivSti)
     ZUN_PROBE_CALL(getStien)
-    ZUN_PROBE_CALL(tilbageExecute)
-    ZUN_PROBE_CALL(fremExecute)
     ZUN_PROBE_CALL(openMappeStruktur)
     ZUN_PROBE_CALL(getSpecialMappe)
     ZUN_PROBE_CALL(setMarkerButton)
@@ -72,7 +64,6 @@ struct TwinformProbe
     ZUN_PROBE_CALL(dragData)
     ZUN_PROBE_CALL(treeDrop)
     ZUN_PROBE_CALL(pathBarDrop)
-#undef ZUN_PROBE_CALL
 };
 
 inline TwinformProbe internals(Twinform &window)

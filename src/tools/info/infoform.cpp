@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <memory>
 
 Tinfoform *infoform = nullptr;
 
@@ -421,12 +422,13 @@ void Tinfoform::hentOpt()
 core::OptionTable Tinfoform::optionTable()
 {
     // A height no window can have puts the defaults in force.
+    auto height = std::make_shared<int>(kDefaultHeight);
     auto table = placeLines();
     table
         .numberOrDefaults(
-            3, [this] { return height(); }, [this](int value) { m_savedHeight = value; }, kDefaultHeight, 101,
-            kMaximumHeight)
-        .afterApplying([this] { resize(kWidth, m_savedHeight); });
+            3, [this] { return this->height(); }, [height](int value) { *height = value; }, kDefaultHeight,
+            101, kMaximumHeight)
+        .afterApplying([this, height] { resize(kWidth, *height); });
     return table;
 }
 

@@ -67,11 +67,10 @@ protected:
     void closing() override;
     void hentOpt() override;
     void gemOpt() override;
-    core::OptionTable optionTable();
-    // The height the options file gives, applied with the window's place.
-    int m_savedHeight = kDefaultHeight;
 
 private:
+    // The options file: the window's place and height.
+    core::OptionTable optionTable();
     void buildActions();
     void giveListBack();
     void buildUi();

@@ -54,10 +54,11 @@ public:
 protected:
     void hentOpt() override;
     void gemOpt() override;
-    core::OptionTable optionTable();
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The options file: the window's place and size, and the left panel shown.
+    core::OptionTable optionTable();
     void buildActions();
     void buildUi();
     void redigeret();

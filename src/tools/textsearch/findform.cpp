@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 
 Tfindform *findform = nullptr;
 
@@ -367,10 +368,11 @@ void Tfindform::buildUi()
 // ---------------------------------------------------------------------------------------------
 // Frame: options, activation, closing
 
-void Tfindform::hentOpt()
+core::OptionTable Tfindform::optionTable()
 {
     auto size = std::make_shared<QSize>(kDefaultWidth, kDefaultHeight);
-    placeLines()
+    auto table = placeLines();
+    table
         .number(
             3, [this] { return height(); }, [size](int value) { size->setHeight(value); }, kDefaultHeight,
             kMinimumHeight)
@@ -379,20 +381,18 @@ void Tfindform::hentOpt()
             kMinimumWidth)
         .number(
             5, [this] { return filterItemIndex; }, [this](int value) { filterItemIndex = value; }, 0, 0)
-        .afterApplying([this, size] { resize(*size); })
-        .load(optFilnavn);
+        .afterApplying([this, size] { resize(*size); });
+    return table;
+}
+
+void Tfindform::hentOpt()
+{
+    optionTable().load(optFilnavn);
 }
 
 void Tfindform::gemOpt()
 {
-    placeLines()
-        .number(
-            3, [this] { return height(); }, [](int) {})
-        .number(
-            4, [this] { return width(); }, [](int) {})
-        .number(
-            5, [this] { return filterItemIndex; }, [](int) {})
-        .save(optFilnavn);
+    optionTable().save(optFilnavn);
 }
 
 void Tfindform::activated()

@@ -106,6 +106,8 @@ protected:
     void gemOpt() override;
 
 private:
+    // The options file: the window's place and size, and the type filter chosen.
+    core::OptionTable optionTable();
     void buildUi();
     void buildActions();
     void fillFilterBoks();
