@@ -5,13 +5,16 @@
 #include "core/freenames.h"
 #include "core/paths.h"
 #include "core/sizetext.h"
+#include "fileops/copyahead.h"
 #include "fileops/metodecompo.h"
 #include "platform/Platform.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -312,18 +315,44 @@ bool TPasteCompo::kopierFilEx(const QString &src, const QString &dst, bool overs
         // only when the clash rule said so: a file that took the name during the copy stays.
         const bool ok = platform::current().copyFileEx(src.toStdU16String(), dst.toStdU16String(), hverBlok,
                                                        &ProgressBox->stopFlag(), !overskriv);
-        if (!ok && platform::lastError() == platform::Win32Error::DiskFull && !m_fuld) {
-            m_fuld = true;
-            visProgress();
-            messages::inform("Der er ikke plads til filen:\r" + dst + "\r" +
-                             "Destinationsdrevet er fuldt, og kopieringen er stoppet.\r" +
-                             "En fil, der ikke blev kopieret helt, er ikke ændret på destinationen.");
-        }
+        if (!ok)
+            sigHvisFuld(dst);
         return ok;
     } catch (const std::exception &) {
         messages::inform("Der opstod en ukendt fejl.\r");
         return false;
     }
+}
+
+void TPasteCompo::sigHvisFuld(const QString &dst)
+{
+    if (platform::lastError() != platform::Win32Error::DiskFull || m_fuld)
+        return;
+    m_fuld = true;
+    visProgress();
+    messages::inform("Der er ikke plads til filen:\r" + dst + "\r" +
+                     "Destinationsdrevet er fuldt, og kopieringen er stoppet.\r" +
+                     "En fil, der ikke blev kopieret helt, er ikke ændret på destinationen.");
+}
+
+TPasteCompo::Udfald TPasteCompo::tagForudKopi(CopyAhead &forud, std::size_t nr, const QString &dst)
+{
+    const CopyAhead::Result kopi = forud.take(nr, [this](int procent) {
+        if (procent >= 0 && procent != ProgressBox->fileBar())
+            ProgressBox->setFileBar(procent);
+        pump(false);
+    });
+    if (!kopi.started)
+        return Udfald::Stoppet;
+    if (kopi.exception)
+        messages::inform("Der opstod en ukendt fejl.\r");
+    m_kopieretStoerrelse = kopi.size;
+    if (kopi.ok)
+        return Udfald::Kopieret;
+    platform::setLastError(kopi.error);
+    sigHvisFuld(dst);
+    m_fejlGrund = grund();
+    return stoppet() ? Udfald::Stoppet : Udfald::Fejlet;
 }
 
 void TPasteCompo::kopierMappe(const QString &src, const QString &dst, Traeudfald &udfald, bool oeverst)
@@ -371,7 +400,26 @@ void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfa
     // In a folder this paste has just made, only an entry of the same listing can hold a name
     // (one that differs in letter case alone): when none does, no name needs looking up.
     const bool ledig = ny && enesteNavne(entries);
-    for (const auto &entry : entries) {
+    // There, the plain files are copied ahead, side by side, and taken in the listing's order.
+    const auto almindelig = [](const platform::FindData &entry) {
+        return !(entry.attributes &
+                 (platform::FILE_ATTRIBUTE_DIRECTORY | platform::FILE_ATTRIBUTE_REPARSE_POINT));
+    };
+    std::optional<CopyAhead> forud;
+    std::vector<std::size_t> forudNr;
+    if (ledig && CopyAhead::worthIt(std::size_t(std::count_if(entries.begin(), entries.end(), almindelig)))) {
+        forud.emplace(ProgressBox->stopFlag());
+        forudNr.assign(entries.size(), std::size_t(-1));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::u16string &name = entries[i].name;
+            if (almindelig(entries[i]) && name != u"." && name != u"..")
+                forudNr[i] = forud->add((fra + QString::fromStdU16String(name)).toStdU16String(),
+                                        (til + QString::fromStdU16String(name)).toStdU16String());
+        }
+        forud->start();
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const platform::FindData &entry = entries[i];
         if (entry.name == u"." || entry.name == u"..")
             continue;
         if (stoppet()) {
@@ -385,7 +433,9 @@ void TPasteCompo::kopierMappeEx(const QString &src, const QString &dst, Traeudfa
             continue;
         }
         m_kopieretStoerrelse = -1;
-        const Udfald fil = haandterFil(fra + name, til + name, link, ledig);
+        const Udfald fil = forud && forudNr[i] != std::size_t(-1)
+                               ? tagForudKopi(*forud, forudNr[i], til + name)
+                               : haandterFil(fra + name, til + name, link, ledig);
         udfald.fejl |= fil == Udfald::Fejlet || fil == Udfald::Stoppet;
         udfald.sprunget |= fil == Udfald::Sprunget;
         if (fil == Udfald::Fejlet)

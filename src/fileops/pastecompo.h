@@ -15,6 +15,8 @@
 #include <optional>
 
 // One paste, as the explorer window gives it to the engine: what, where, and its settings.
+class CopyAhead;
+
 struct PasteJob
 {
     // The folder pasted into; empty when there is none (then nothing is done).
@@ -79,6 +81,10 @@ private:
     qint64 sizeOfElementer(const QString &dest);
     void udskrivInfo();
     bool kopierFilEx(const QString &src, const QString &dst, bool overskriv);
+    // A full destination, when the copy to `dst` just failed for it: said once, and the paste stops.
+    void sigHvisFuld(const QString &dst);
+    // The outcome of copy `nr` run ahead to `dst`, as haandterFil would have given it.
+    Udfald tagForudKopi(CopyAhead &forud, std::size_t nr, const QString &dst);
     // The folder `src` copied to `dst`, made when missing; a folder made gets the source's
     // last-write time once its contents are in. `oeverst`: `src` is the listed folder itself,
     // not one below it.

@@ -941,28 +941,36 @@ void TestPasteCompo::afbroedOnlyWhenThePasteStopped()
 #ifdef _WIN32
     QSKIP("a full disk is stood for by a file-size limit (setrlimit); Windows has none");
 #else
-    Fixture f;
-    fifo(f.drives, "C:\\Kilde\\a rør");
-    f.file("C:\\Kilde\\b.bin", pattern(1 << 20));
-    ScriptedResponder responder;
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = before;
-    limit.rlim_cur = 64 << 10;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const bool result = f.paste("D:\\", {"C:\\Kilde"}, {}, overskriv);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
-    QVERIFY(result);
-    QCOMPARE(
-        informations(responder),
-        (QStringList{"Der er ikke plads til filen:\rD:\\Kilde\\b.bin\rDestinationsdrevet er fuldt, og "
+    // With files enough after them, the folder's files are copied side by side: the messages
+    // still come in the listing's order, and nothing half copied is left.
+    for (const int efter : {0, 6}) {
+        Fixture f;
+        fifo(f.drives, "C:\\Kilde\\a rør");
+        f.file("C:\\Kilde\\b.bin", pattern(1 << 20));
+        for (int i = 0; i < efter; ++i)
+            f.file(QString("C:\\Kilde\\c%1.txt").arg(i), "c");
+        ScriptedResponder responder;
+        rlimit before{};
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = 64 << 10;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool result = f.paste("D:\\", {"C:\\Kilde"}, {}, overskriv);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(result);
+        QCOMPARE(informations(responder),
+                 (QStringList{
+                     "Der er ikke plads til filen:\rD:\\Kilde\\b.bin\rDestinationsdrevet er fuldt, og "
                      "kopieringen er stoppet.\rEn fil, der ikke blev kopieret helt, er ikke ændret på "
                      "destinationen.",
                      "Der opstod en fejl, der afbrød processen. Mappen: \rC:\\Kilde\rblev ikke kopieret helt "
                      "til: \rD:\\Kilde\rFølgende blev ikke kopieret:\rFilen C:\\Kilde\\a rør: Anmodningen "
                      "understøttes ikke."}));
+        for (const QString &name : f.names("D:\\Kilde"))
+            QVERIFY2(name.startsWith(u'c'), qPrintable(name));
+    }
 #endif
 }
 

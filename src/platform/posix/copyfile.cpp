@@ -194,9 +194,42 @@ Win32Error copyBytes(int in, int out, const struct stat &source, const CopyProgr
     return Win32Error::Success;
 }
 
+// The process's file-creation mask, read once (the program never changes it); -1 when it cannot
+// be told. Read from /proc, since umask() would change it for a moment under the other threads.
+int creationMask()
+{
+    static const int mask = [] {
+        FILE *status = std::fopen("/proc/self/status", "re");
+        if (!status)
+            return -1;
+        char line[256];
+        unsigned value = 0;
+        int found = -1;
+        while (found < 0 && std::fgets(line, sizeof line, status)) {
+            if (std::sscanf(line, "Umask: %o", &value) == 1)
+                found = int(value & 0777);
+        }
+        std::fclose(status);
+        return found;
+    }();
+    return mask;
+}
+
+// The permission bits a new file is made with: the source's, writable for its owner while it is
+// written. Whether the file has its final bits from the start, so they need no second call.
+mode_t creationMode(const struct stat &source, bool &final)
+{
+    const mode_t wanted = source.st_mode & 0777;
+    const mode_t mode = wanted | S_IWUSR;
+    const int mask = creationMask();
+    final = mask >= 0 && mode == wanted && (mode & ~mode_t(mask)) == mode;
+    return mode;
+}
+
 // What Windows keeps of a copied file: the last-write time and the attributes, and here the
-// permission bits. The attribute first: writing it needs the file writable.
-void keepMetadata(int in, int out, const struct stat &source)
+// permission bits. The attribute first: writing it needs the file writable. `modeSet`: the file
+// was made with its final bits.
+void keepMetadata(int in, int out, const struct stat &source, bool modeSet = false)
 {
     std::vector<char> value(256);
     ssize_t length = ::fgetxattr(in, kDosAttrib, value.data(), value.size());
@@ -209,7 +242,8 @@ void keepMetadata(int in, int out, const struct stat &source)
     // loses what FAT cannot hold.
     if (length >= 0)
         ::fsetxattr(out, kDosAttrib, value.data(), std::size_t(length), 0);
-    ::fchmod(out, source.st_mode & 0777);
+    if (!modeSet)
+        ::fchmod(out, source.st_mode & 0777);
     const timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
     ::futimens(out, times);
 }
@@ -265,14 +299,17 @@ Unnamed copyUnnamed(int in, const struct stat &source, const std::string &folder
     static const bool procFd = ::access("/proc/self/fd", X_OK) == 0;
     if (!procFd)
         return Unnamed::NotHere;
-    Descriptor out(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    // Unnamed, it is seen by nobody before it is whole, so it may have its final bits at once.
+    bool modeSet = false;
+    const mode_t mode = creationMode(source, modeSet);
+    Descriptor out(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     // A file system without unnamed files; any other failure shows again on the named way.
     if (out.get() < 0)
         return Unnamed::NotHere;
     result = copyBytes(in, out.get(), source, progress, cancel);
     if (result != Win32Error::Success)
         return Unnamed::Done;
-    keepMetadata(in, out.get(), source);
+    keepMetadata(in, out.get(), source, modeSet);
     char self[40];
     std::snprintf(self, sizeof self, "/proc/self/fd/%d", out.get());
     if (::linkat(AT_FDCWD, self, AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0) {
