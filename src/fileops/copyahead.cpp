@@ -75,11 +75,15 @@ void CopyAhead::work()
             if (!result.ok && result.error == platform::Win32Error::DiskFull)
                 m_halt = true;
         }
+        bool awaited;
         {
             const std::lock_guard lock(m_mutex);
             job.done = true;
+            awaited = m_awaited == index;
         }
-        m_finished.notify_all();
+        // Only the copy the engine waits for wakes it: a call less for all the others.
+        if (awaited)
+            m_finished.notify_all();
     }
 }
 
@@ -89,7 +93,9 @@ CopyAhead::Result CopyAhead::take(std::size_t index, const std::function<void(in
     while (!job.done.load()) {
         {
             std::unique_lock lock(m_mutex);
+            m_awaited = index;
             m_finished.wait_for(lock, std::chrono::milliseconds(20), [&job] { return job.done.load(); });
+            m_awaited = kNone;
         }
         if (!job.done.load()) {
             const std::uint64_t size = job.size;

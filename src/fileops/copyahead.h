@@ -63,6 +63,8 @@ private:
     std::vector<std::unique_ptr<Job>> m_jobs;
     std::atomic<std::size_t> m_next{0};
     std::vector<std::thread> m_workers;
+    static constexpr std::size_t kNone = std::size_t(-1);
     std::mutex m_mutex;
     std::condition_variable m_finished;
+    std::size_t m_awaited = kNone; // the copy the engine waits for, under m_mutex
 };

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <tuple>
 #include <unordered_map>
 
 namespace platform::posix {
@@ -69,8 +70,10 @@ public:
         }
         const std::lock_guard lock(m_mutex);
         Folder *entry = lookUp(folder);
+        // A new time while this program is making names there is taken for its own: copies side
+        // by side would otherwise read the folder again for each other's names.
         if (!entry || entry->dev != dev || entry->ino != ino_t(status.stx_ino) ||
-            !sameTime(entry->mtime, mtime)) {
+            (!sameTime(entry->mtime, mtime) && entry->creating == 0)) {
             entry = read(folder, dev, ino_t(status.stx_ino), mtime);
             if (!entry)
                 return {};
@@ -86,24 +89,47 @@ public:
         return lookUp(folder) != nullptr;
     }
 
+    // A name of this program's is about to be made at `path`; ended by noteCreated or
+    // endCreating. False when the folder's names are not kept.
+    bool beginCreating(const std::string &path)
+    {
+        const std::lock_guard lock(m_mutex);
+        Folder *entry = lookUp(folderOf(path));
+        if (entry)
+            ++entry->creating;
+        return entry != nullptr;
+    }
+
+    void endCreating(const std::string &path)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (Folder *entry = lookUp(folderOf(path)); entry && entry->creating > 0)
+            --entry->creating;
+    }
+
     void noteCreated(const std::string &path)
     {
         const auto slash = path.find_last_of('/');
         if (slash == std::string::npos)
             return;
         const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+        // The status is read outside the lock, so copies side by side do not wait on each other's.
+        struct stat info;
+        const bool found = ::stat(folder.c_str(), &info) == 0;
         const std::lock_guard lock(m_mutex);
         Folder *entry = lookUp(folder);
         if (!entry)
             return;
-        struct stat info;
-        if (::stat(folder.c_str(), &info) != 0 || entry->dev != info.st_dev || entry->ino != info.st_ino) {
+        if (!found || entry->dev != info.st_dev || entry->ino != info.st_ino) {
             forget(folder);
             return;
         }
         const std::string name = path.substr(slash + 1);
         entry->names.emplace(folded(windowsNameOf(name)), name);
-        entry->mtime = info.st_mtim;
+        // Another copy's later status may have come first.
+        if (std::tie(info.st_mtim.tv_sec, info.st_mtim.tv_nsec) >
+            std::tie(entry->mtime.tv_sec, entry->mtime.tv_nsec))
+            entry->mtime = info.st_mtim;
     }
 
 private:
@@ -113,8 +139,17 @@ private:
         dev_t dev = 0;
         ino_t ino = 0;
         timespec mtime{};
+        int creating = 0; // names of this program's being made there now
         std::unordered_map<std::u16string, std::string> names;
     };
+
+    static std::string folderOf(const std::string &path)
+    {
+        const auto slash = path.find_last_of('/');
+        return slash == std::string::npos ? std::string()
+               : slash == 0               ? std::string("/")
+                                          : path.substr(0, slash);
+    }
     static constexpr std::size_t kFolders = 4;
 
     Folder *lookUp(const std::string &folder)
@@ -362,6 +397,18 @@ std::string DriveTable::toHost(const std::u16string &programPath, HostLookup &lo
 void DriveTable::noteCreated(const std::string &hostPath) const
 {
     m_caseIndex->noteCreated(hostPath);
+}
+
+DriveTable::Creating::Creating(const DriveTable &table, std::string hostPath)
+    : m_index(table.m_caseIndex)
+    , m_path(std::move(hostPath))
+    , m_counted(m_index->beginCreating(m_path))
+{}
+
+DriveTable::Creating::~Creating()
+{
+    if (m_counted)
+        m_index->endCreating(m_path);
 }
 
 std::u16string DriveTable::fromHost(const std::string &hostPath) const

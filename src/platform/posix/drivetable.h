@@ -82,6 +82,21 @@ public:
     // Tells the table that this program has just made `hostPath`, so the name look-ups of its
     // folder stay valid without the folder being read again.
     void noteCreated(const std::string &hostPath) const;
+    // While it lives, the program is making `hostPath` (noteCreated follows when it was made):
+    // the folder's names stay valid through the change of time this brings.
+    class Creating
+    {
+    public:
+        Creating(const DriveTable &table, std::string hostPath);
+        ~Creating();
+        Creating(const Creating &) = delete;
+        Creating &operator=(const Creating &) = delete;
+
+    private:
+        std::shared_ptr<CaseIndex> m_index;
+        std::string m_path;
+        bool m_counted;
+    };
 
     // C: the program's own folder, Z: the host root, and the media mounted under /media,
     // /run/media and /mnt with the next free letters from D: on, their kind read from the

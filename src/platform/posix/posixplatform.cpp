@@ -267,6 +267,7 @@ bool PosixPlatform::copyFileEx(const Path &from, const Path &to, const CopyProgr
     // The status of anything but a link is that of what it is.
     const bool sourceKnown =
         sourceLookup.entryKnown && sourceLookup.exists && !S_ISLNK(sourceLookup.entry.st_mode);
+    const DriveTable::Creating creating(m_drives, target);
     const Win32Error result = copyHostFile(source, target, progress, cancel, failIfExists,
                                            {sourceKnown ? &sourceLookup.entry : nullptr, &targetLookup});
     if (result == Win32Error::Success)
