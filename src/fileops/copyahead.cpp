@@ -94,7 +94,7 @@ CopyAhead::Result CopyAhead::take(std::size_t index, const std::function<void(in
         {
             std::unique_lock lock(m_mutex);
             m_awaited = index;
-            m_finished.wait_for(lock, std::chrono::milliseconds(20), [&job] { return job.done.load(); });
+            m_finished.wait_for(lock, std::chrono::milliseconds(5), [&job] { return job.done.load(); });
             m_awaited = kNone;
         }
         if (!job.done.load()) {
