@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -86,17 +87,23 @@ void Tmainform::mMsOnClick(QAction *Sender)
 {
     // Read first: a new explorer window makes the menu again on its first activation.
     const QString name = Sender->data().toString();
-    OnClickIndex = int(PuMappeStruk->actions().indexOf(Sender));
+    const int index = int(PuMappeStruk->actions().indexOf(Sender));
+    // The window active at the choice gets the structure; the file is read before a window is
+    // made for it, so that a reading the user stops leaves everything as it was.
+    const QPointer<Twinform> active = activeExplorer();
+    const QString file = mappestruktur::filnavn(mappestrukturDir, name);
+    const auto indhold = mappestruktur::hent(file);
+    if (indhold && indhold->stoppet)
+        return;
+    OnClickIndex = index;
     OnClickCaption = name;
-    if (!activeExplorer()) {
+    if (!active) {
         makeNewStifinder();
         QCoreApplication::processEvents();
     }
-    Twinform *window = activeExplorer();
+    Twinform *window = active ? active.data() : activeExplorer();
     if (!window)
         return;
-    const QString file = mappestruktur::filnavn(mappestrukturDir, name);
-    const auto indhold = mappestruktur::hent(file);
     if (!indhold) {
         messages::inform(mappestruktur::ikkeHentetBesked(file, "Filen \"" + file + "\" blev ikke fundet."));
         return;

@@ -39,6 +39,12 @@ std::function<std::unique_ptr<PasteProgressView>()> &pasteViewFactory()
     return factory;
 }
 
+std::function<std::unique_ptr<ReadProgressView>()> &readViewFactory()
+{
+    static std::function<std::unique_ptr<ReadProgressView>()> factory;
+    return factory;
+}
+
 Presenter *g_presenter = nullptr;
 
 // A question answered by nobody would be a silent "Nej": stop loudly instead, with what was to be
@@ -96,6 +102,18 @@ std::unique_ptr<PasteProgressView> makePasteProgressView()
     missingDialogs("copy and move progress window");
 }
 
+void setReadProgressViewFactory(std::function<std::unique_ptr<ReadProgressView>()> factory)
+{
+    readViewFactory() = std::move(factory);
+}
+
+std::unique_ptr<ReadProgressView> makeReadProgressView()
+{
+    if (const auto &factory = readViewFactory())
+        return factory();
+    missingDialogs("reading progress window");
+}
+
 void setPresenter(Presenter *presenter)
 {
     g_presenter = presenter;
@@ -103,7 +121,8 @@ void setPresenter(Presenter *presenter)
 
 bool dialogsInstalled()
 {
-    return g_presenter && operationFactory() && deleteViewFactory() && pasteViewFactory();
+    return g_presenter && operationFactory() && deleteViewFactory() && pasteViewFactory() &&
+           readViewFactory();
 }
 
 void inform(const QString &tekst)

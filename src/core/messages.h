@@ -177,6 +177,25 @@ public:
 void setPasteProgressViewFactory(std::function<std::unique_ptr<PasteProgressView>()> factory);
 std::unique_ptr<PasteProgressView> makePasteProgressView();
 
+// The progress window of a long reading the caller waits for (a structure file of 400,000
+// folders), as the reader sees it. The window shows itself only once the reading has lasted
+// about half a second; from the start to the end nothing else in the program takes input.
+class ReadProgressView
+{
+public:
+    virtual ~ReadProgressView() = default;
+    // Before the reading: what is read ("Strukturen "Arbejde" indlæses …"); the stop flag cleared.
+    virtual void begin(const QString &tekst) = 0;
+    // While the reading goes on, every 50 ms: `done` lines of `total` (0 while the file is read).
+    virtual void progress(qint64 done, qint64 total) = 0;
+    virtual void closeWindow() = 0;
+    // Raised by "Stop"; the reading's worker reads it between lines.
+    virtual std::atomic<bool> &stopFlag() = 0;
+};
+
+void setReadProgressViewFactory(std::function<std::unique_ptr<ReadProgressView>()> factory);
+std::unique_ptr<ReadProgressView> makeReadProgressView();
+
 // The test seam: with a responder installed, the real dialogs (and the tests' doubles) answer
 // through it instead of waiting for a user.
 class DialogSeam

@@ -241,6 +241,57 @@ std::atomic<bool> &ProgressFormView::stopFlag()
     return m_form ? m_form->FCancel : m_noForm;
 }
 
+ReadFormView::ReadFormView(QWidget *mainWindow, std::chrono::milliseconds showAfter)
+    : m_mainWindow(mainWindow)
+    , m_form(new Tindlaesform(mainWindow))
+    , m_showAfter(showAfter)
+{}
+
+ReadFormView::~ReadFormView()
+{
+    delete m_form.data();
+}
+
+void ReadFormView::begin(const QString &tekst)
+{
+    m_clock.start();
+    if (!m_form)
+        return;
+    m_form->nulstil(tekst);
+    m_form->holdInput(true);
+}
+
+void ReadFormView::progress(qint64 done, qint64 total)
+{
+    if (!m_form)
+        return;
+    m_form->visFremdrift(done, total);
+    if (m_form->isVisible() || m_clock.elapsed() < m_showAfter.count())
+        return;
+    if (m_mainWindow) {
+        m_form->setWindowTitle(m_mainWindow->window()->windowTitle());
+        m_form->adjustSize();
+        const QRect main = m_mainWindow->frameGeometry();
+        m_form->move(main.center() - QPoint(m_form->width() / 2, m_form->height() / 2));
+    }
+    m_form->show();
+    m_form->raise();
+    m_form->activateWindow();
+}
+
+void ReadFormView::closeWindow()
+{
+    if (!m_form)
+        return;
+    m_form->holdInput(false);
+    m_form->close();
+}
+
+std::atomic<bool> &ReadFormView::stopFlag()
+{
+    return m_form ? m_form->FCancel : m_noForm;
+}
+
 QString kopieringsOptFil(const QString &optMappe)
 {
     if (optMappe.isEmpty() || optMappe.endsWith(u'\\'))
@@ -261,6 +312,9 @@ void installOperationDialogs(QWidget *mainWindow, const QString &optMappe)
     });
     messages::setPasteProgressViewFactory([owner]() -> std::unique_ptr<messages::PasteProgressView> {
         return std::make_unique<ProgressFormView>(owner.data());
+    });
+    messages::setReadProgressViewFactory([owner]() -> std::unique_ptr<messages::ReadProgressView> {
+        return std::make_unique<ReadFormView>(owner.data());
     });
 }
 

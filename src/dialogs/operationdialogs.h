@@ -5,10 +5,13 @@
 #include "core/messages.h"
 #include "dialogs/deleteform.h"
 #include "dialogs/existsform.h"
+#include "dialogs/indlaesform.h"
 #include "dialogs/kopieringsform.h"
 #include "dialogs/progressform.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <chrono>
 
 class QWidget;
 
@@ -101,9 +104,36 @@ private:
     std::atomic<bool> m_noForm = false;
 };
 
+// A long reading's progress window: a Tindlaesform modal over the main window, under the main
+// window's caption, shown once the reading has lasted `showAfter`. Input is held from the start,
+// so a short reading shows nothing and takes nothing either.
+class ReadFormView : public messages::ReadProgressView
+{
+public:
+    explicit ReadFormView(QWidget *mainWindow,
+                          std::chrono::milliseconds showAfter = std::chrono::milliseconds(500));
+    ~ReadFormView() override;
+    ReadFormView(const ReadFormView &) = delete;
+    ReadFormView &operator=(const ReadFormView &) = delete;
+
+    void begin(const QString &tekst) override;
+    void progress(qint64 done, qint64 total) override;
+    void closeWindow() override;
+    std::atomic<bool> &stopFlag() override;
+
+    Tindlaesform *form() const { return m_form.data(); }
+
+private:
+    QPointer<QWidget> m_mainWindow;
+    QPointer<Tindlaesform> m_form;
+    std::chrono::milliseconds m_showAfter;
+    QElapsedTimer m_clock;
+    std::atomic<bool> m_noForm = false;
+};
+
 // The confirmation's options file: "Spm_kopiering.txt" in the options folder.
 QString kopieringsOptFil(const QString &optMappe);
-// From now on every engine gets its own pair and delete window, centred on `mainWindow`.
+// From now on every engine gets its own pair and progress windows, centred on `mainWindow`.
 void installOperationDialogs(QWidget *mainWindow, const QString &optMappe);
 
 } // namespace dialogs

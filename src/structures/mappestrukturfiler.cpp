@@ -3,9 +3,12 @@
 #include "core/danishorder.h"
 #include "core/eventsduring.h"
 #include "core/files.h"
+#include "core/folderlookup.h"
 #include "core/linefile.h"
 #include "core/paths.h"
 #include "platform/Platform.h"
+
+#include <atomic>
 
 namespace mappestruktur {
 
@@ -46,11 +49,30 @@ QString menuCaption(const QString &name)
 
 namespace {
 
-std::optional<Indhold> hentHer(const QString &path)
+// How far a reading came, for the window, and whether the user stopped it.
+struct Fremdrift
+{
+    explicit Fremdrift(const std::atomic<bool> &stopFlag)
+        : stop(stopFlag)
+    {}
+    std::atomic<qint64> linjer = 0;
+    std::atomic<qint64> afLinjer = 0;
+    const std::atomic<bool> &stop;
+};
+
+Indhold stoppet()
+{
+    Indhold indhold;
+    indhold.stoppet = true;
+    return indhold;
+}
+
+std::optional<Indhold> hentHer(const QString &path, Fremdrift &fremdrift)
 {
     const auto lines = core::readLines(path);
     if (!lines)
         return std::nullopt;
+    fremdrift.afLinjer = lines->size();
     Indhold indhold;
     // Past what the message shows, a line left out is only counted.
     const auto udelad = [&indhold](qsizetype i, const QString &why) {
@@ -59,7 +81,11 @@ std::optional<Indhold> hentHer(const QString &path)
         else
             indhold.udeladt.add("Linje " + QString::number(i + 1) + why);
     };
+    core::FolderLookup lookup;
     for (qsizetype i = 0; i < lines->size(); ++i) {
+        if (fremdrift.stop.load(std::memory_order_relaxed))
+            return stoppet();
+        fremdrift.linjer.store(i, std::memory_order_relaxed);
         const QString folder = core::pathFromFile(lines->at(i).trimmed());
         if (folder.isEmpty()) {
             udelad(i, " er tom.");
@@ -67,7 +93,7 @@ std::optional<Indhold> hentHer(const QString &path)
         }
         // "C:\" is the drive "C:", a drive node in both kinds of structure.
         indhold.alle << core::withoutTrailingBackslash(folder);
-        if (core::directoryExists(folder))
+        if (lookup.exists(folder))
             indhold.mapper << indhold.alle.last();
         else
             udelad(i, indhold.udeladt.fuld() ? QString() : ": mappen \"" + folder + "\" findes ikke.");
@@ -79,10 +105,18 @@ std::optional<Indhold> hentHer(const QString &path)
 
 std::optional<Indhold> hent(const QString &path)
 {
-    // A file of 16 MB holds some 400,000 folders to look up: the window goes on meanwhile, and
-    // takes no input until the structure is read.
+    // A file of 16 MB holds some 400,000 folders to look up: they are looked up on a worker while
+    // the window shows how far it came and takes "Stop"; the rest of the program takes no input
+    // until the structure is read.
+    const std::unique_ptr<messages::ReadProgressView> view = messages::makeReadProgressView();
+    view->begin("Strukturen \"" + nameOfInput(path.mid(path.lastIndexOf(u'\\') + 1)) + "\" indlæses …");
+    Fremdrift fremdrift(view->stopFlag());
     std::optional<Indhold> result;
-    core::whileProcessingEvents([&] { result = hentHer(path); }, QEventLoop::ExcludeUserInputEvents);
+    core::whileProcessingEvents([&] { result = hentHer(path, fremdrift); }, QEventLoop::AllEvents,
+                                [&] { view->progress(fremdrift.linjer, fremdrift.afLinjer); });
+    view->closeWindow();
+    if (view->stopFlag())
+        return stoppet();
     return result;
 }
 

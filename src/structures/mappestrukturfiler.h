@@ -28,9 +28,11 @@ struct Indhold
     QStringList mapper;           // the folders that exist, in the file's order
     QStringList alle;             // every line with a folder, gone or not, in the file's order
     messages::Opremsning udeladt; // one Danish line per line left out
+    bool stoppet = false;         // the user pressed "Stop": nothing is read
 };
 // The structure file's folders; none when it cannot be read. Empty lines and folders that are
-// gone are left out and named. "/" in a line is read as "\".
+// gone are left out and named. "/" in a line is read as "\". A long reading shows its progress
+// and can be stopped (messages::ReadProgressView).
 std::optional<Indhold> hent(const QString &path);
 // What to say when hent gave nothing: why, when the file is there but was refused (too large),
 // else `mangler`.

@@ -90,6 +90,7 @@ private slots:
     void handWrittenAndOversizedStructureFiles();
     void tilfoejAddsTheCurrentFolder();
     void theContentsTreeReadsTheInstalledPair();
+    void aStoppedReadingOpensNothing();
 };
 
 void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
@@ -287,4 +288,50 @@ void TestMappestrukturMenu::theContentsTreeReadsTheInstalledPair()
 }
 
 QTEST_MAIN(TestMappestrukturMenu)
+// "Stop" while a structure from the menu is read: the explorer window keeps its tree, the last
+// structure stays the one F3 opens, no window is made for it, and nothing is said.
+void TestMappestrukturMenu::aStoppedReadingOpensNothing()
+{
+    TestDrives drives;
+    QDir().mkpath(drives.host("C:\\Data"));
+    QDir().mkpath(drives.host("C:\\Musik"));
+    QDir().mkpath(drives.host(kDir));
+    QVERIFY(core::writeLines(kDir + "Arbejde.txt", {"C:\\Data"}));
+    QVERIFY(core::writeLines(kDir + "Ferie.txt", {"C:\\Musik"}));
+    Tmainform main;
+    main.editSettings().triedBefore = true; // not the first start: no welcome page over the explorer window
+    main.show();
+    QTRY_COMPARE(main.explorerWindows().size(), 1);
+    Twinform *window = main.explorerWindows().first();
+    window->FormActivate();
+    const QStringList names = entryNames(internals(main).PuMappeStruk);
+    auto entry = [&](const QString &name) {
+        return internals(main).PuMappeStruk->actions().at(names.indexOf(name) + 2);
+    };
+    entry("Arbejde")->trigger();
+    const QStringList tree = describe(child<StrukturView>(window, "MappeStruktur"));
+    QCOMPARE(tree.last(), QString("  Data|C:\\Data"));
+    ScriptedResponder responder;
+
+    testsupport::readProgressLog().pressStop = true;
+    entry("Ferie")->trigger();
+    QCOMPARE(testsupport::readProgressLog().texts.last(), QString("Strukturen \"Ferie\" indlæses …"));
+    QCOMPARE(describe(child<StrukturView>(window, "MappeStruktur")), tree);
+    QCOMPARE(internals(main).OnClickCaption, QString("Arbejde"));
+    QVERIFY(responder.texts().isEmpty());
+
+    // Chosen while no explorer window is active: none is made.
+    main.actions->action("aVisKlipbordet")->trigger();
+    QVERIFY(!main.activeExplorer());
+    entry("Ferie")->trigger();
+    QCOMPARE(main.explorerWindows().size(), 1);
+    QCOMPARE(internals(main).OnClickCaption, QString("Arbejde"));
+    QVERIFY(responder.texts().isEmpty());
+
+    testsupport::readProgressLog().pressStop = false;
+    entry("Ferie")->trigger();
+    QCOMPARE(main.explorerWindows().size(), 2);
+    QCOMPARE(internals(main).OnClickCaption, QString("Ferie"));
+}
+
 #include "test_mappestrukturmenu.moc"

@@ -1,6 +1,7 @@
 #include "core/messages.h"
 #include "dialogs/deleteform.h"
 #include "dialogs/existsform.h"
+#include "dialogs/indlaesform.h"
 #include "dialogs/kopieringsform.h"
 #include "dialogs/operationdialogs.h"
 #include "dialogs/progressform.h"
@@ -53,6 +54,8 @@ private slots:
     void progressTexts();
     void deleteFormTexts_data();
     void deleteFormTexts();
+    void readingWindowShowsOnlyWhenTheReadingLasts();
+    void readingWindowHoldsTheInputAndStops();
 };
 
 void TestOperationDialogs::optionsFile_data()
@@ -489,6 +492,77 @@ void TestOperationDialogs::deleteFormTexts()
     form.tilfoejMappe("C:\\Alfa");
     form.markerMappe(0);
     QCOMPARE(form.listbox->item(0)->checkState(), Qt::Checked);
+}
+
+void TestOperationDialogs::readingWindowShowsOnlyWhenTheReadingLasts()
+{
+    QWidget mainWindow;
+    mainWindow.setWindowTitle("zunKolvra: Tester");
+    mainWindow.show();
+    dialogs::installOperationDialogs(&mainWindow, "C:\\zunKolvra\\Tester\\Egenskaber");
+    auto made = messages::makeReadProgressView();
+    QVERIFY(dynamic_cast<dialogs::ReadFormView *>(made.get()));
+    m_dialogs.install();
+
+    // A short reading: nothing shows, however often it tells how far it came.
+    dialogs::ReadFormView kort(&mainWindow, std::chrono::hours(1));
+    kort.begin("Strukturen \"Lille\" indlæses …");
+    kort.progress(0, 0);
+    kort.progress(3, 10);
+    QVERIFY(!kort.form()->isVisible());
+    kort.closeWindow();
+
+    dialogs::ReadFormView lang(&mainWindow, std::chrono::milliseconds(0));
+    Tindlaesform *form = lang.form();
+    QCOMPARE(form->parentWidget(), &mainWindow);
+    lang.begin("Strukturen \"Stor\" indlæses …");
+    lang.progress(0, 0); // the file itself is still being read
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->windowModality(), Qt::WindowModal);
+    QCOMPARE(form->windowTitle(), QString("zunKolvra: Tester"));
+    QCOMPARE(form->LabelInfo->text(), QString("Strukturen \"Stor\" indlæses …"));
+    QCOMPARE(form->LabelLinjer->text(), QString());
+    QCOMPARE(form->stopButton->text(), QString("Stop"));
+    lang.progress(123456, 400000);
+    QCOMPARE(form->LabelLinjer->text(), QString("123.456 af 400.000 linjer"));
+    QCOMPARE(form->pBar->value(), 308);
+    lang.closeWindow();
+    QVERIFY(!form->isVisible());
+}
+
+void TestOperationDialogs::readingWindowHoldsTheInputAndStops()
+{
+    QWidget mainWindow;
+    auto *edit = new QLineEdit(&mainWindow);
+    mainWindow.show();
+    dialogs::ReadFormView view(&mainWindow, std::chrono::milliseconds(0));
+    Tindlaesform *form = view.form();
+
+    // From the start of the reading, shown or not, the rest of the program takes no keys.
+    view.begin("Strukturen \"Stor\" indlæses …");
+    QVERIFY(!view.stopFlag());
+    QTest::keyClicks(edit, "ab");
+    QCOMPARE(edit->text(), QString());
+    view.progress(1, 2);
+    QTest::mouseClick(form->stopButton, Qt::LeftButton);
+    QVERIFY(view.stopFlag());
+    view.closeWindow();
+    QTest::keyClicks(edit, "ab");
+    QCOMPARE(edit->text(), QString("ab"));
+
+    // Escape and the window's close button stop as "Stop" does; a new reading starts unstopped.
+    view.begin("Strukturen \"Stor\" indlæses …");
+    QVERIFY(!view.stopFlag());
+    view.progress(1, 2);
+    QTest::keyClick(form, Qt::Key_Escape);
+    QVERIFY(view.stopFlag());
+    view.begin("Strukturen \"Stor\" indlæses …");
+    view.progress(1, 2);
+    form->close(); // as its close button does
+    QVERIFY(view.stopFlag());
+    QVERIFY(form->isVisible());
+    view.closeWindow();
+    QVERIFY(!form->isVisible());
 }
 
 QTEST_MAIN(TestOperationDialogs)

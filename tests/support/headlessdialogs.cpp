@@ -74,6 +74,12 @@ private:
 
 } // namespace
 
+ReadProgressLog &readProgressLog()
+{
+    static ReadProgressLog log;
+    return log;
+}
+
 void HeadlessDialogs::install()
 {
     static HeadlessPresenter presenter;
@@ -81,6 +87,8 @@ void HeadlessDialogs::install()
     messages::setOperationQuestionsFactory([] { return std::make_unique<HeadlessQuestions>(); });
     messages::setDeleteProgressViewFactory([] { return std::make_unique<RecordedDeleteProgress>(); });
     messages::setPasteProgressViewFactory([] { return std::make_unique<RecordedPasteProgress>(); });
+    messages::setReadProgressViewFactory([] { return std::make_unique<RecordedReadProgress>(); });
+    readProgressLog() = {};
 }
 
 HeadlessDialogs::~HeadlessDialogs()
@@ -89,6 +97,8 @@ HeadlessDialogs::~HeadlessDialogs()
     messages::setOperationQuestionsFactory({});
     messages::setDeleteProgressViewFactory({});
     messages::setPasteProgressViewFactory({});
+    messages::setReadProgressViewFactory({});
+    readProgressLog() = {};
 }
 
 ScriptedResponder::ScriptedResponder()

@@ -127,6 +127,31 @@ public:
     std::function<void(int)> onFileBar;
 };
 
+// What the reading progress windows were given, across the windows a test's readings make.
+struct ReadProgressLog
+{
+    QStringList texts; // each reading's label, in order
+    int closes = 0;
+    // The next readings are stopped before their first line, as by a "Stop" pressed at once.
+    bool pressStop = false;
+};
+ReadProgressLog &readProgressLog();
+
+class RecordedReadProgress : public messages::ReadProgressView
+{
+public:
+    void begin(const QString &tekst) override
+    {
+        readProgressLog().texts << tekst;
+        stop = readProgressLog().pressStop;
+    }
+    void progress(qint64, qint64) override {}
+    void closeWindow() override { ++readProgressLog().closes; }
+    std::atomic<bool> &stopFlag() override { return stop; }
+
+    std::atomic<bool> stop = false;
+};
+
 // Installs the doubles above for its lifetime; nothing is installed after it.
 class HeadlessDialogs
 {

@@ -94,6 +94,7 @@ private slots:
     void deletingAsksAndSaysWhenTheFileIsGone();
     void aWindowOfItsOwnKeepsItsPlaceAndPanel();
     void aMouseClickLoadsTheStructure();
+    void aStoppedReadingLeavesTheToolAsItWas();
 };
 
 void TestMappestrukturform::savedUnderTheNameWithoutExtension_data()
@@ -406,6 +407,45 @@ void TestMappestrukturform::aMouseClickLoadsTheStructure()
     click("Lille");
     QCOMPARE(items(t.window->mappeListe), QStringList{"C:\\Musik"});
     QCOMPARE(core::readLines(kDir + "Stor.txt").value(), many);
+}
+
+// "Stop" while a structure is read: the list keeps the folders it showed, their structure stays
+// the chosen one, and nothing is said.
+void TestMappestrukturform::aStoppedReadingLeavesTheToolAsItWas()
+{
+    TestDrives drives;
+    ScriptedResponder responder;
+    QDir().mkpath(drives.host(kDir));
+    QVERIFY(core::writeLines(kDir + "Lille.txt", {"C:\\Musik", "Q:\\Borte"}));
+    QVERIFY(core::writeLines(kDir + "Stor.txt", QStringList(1000, "C:\\Data\\Breve")));
+    {
+        Tool t(drives);
+        t.window->setStrukturer({"Lille", "Stor"});
+        t.choose("Lille");
+        const QStringList shown = items(t.window->mappeListe);
+        QCOMPARE(shown, (QStringList{"C:\\Musik", "Q:\\Borte"}));
+        responder.clear();
+
+        testsupport::readProgressLog().pressStop = true;
+        t.choose("Stor");
+        QCOMPARE(testsupport::readProgressLog().texts.last(), QString("Strukturen \"Stor\" indlæses …"));
+        QCOMPARE(items(t.window->mappeListe), shown);
+        QCOMPARE(t.window->mappeListe->item(1)->statusTip(), QString("Mappen findes ikke"));
+        QCOMPARE(t.window->valgtStruktur(), QString("Lille"));
+        QVERIFY(responder.shown.isEmpty());
+    }
+    {
+        // Nothing shown yet: nothing is chosen after the stop either; read again, it opens.
+        Tool t(drives);
+        t.window->setStrukturer({"Lille", "Stor"});
+        t.choose("Stor");
+        QVERIFY(items(t.window->mappeListe).isEmpty());
+        QCOMPARE(t.window->valgtStruktur(), QString());
+        testsupport::readProgressLog().pressStop = false;
+        t.choose("Stor");
+        QCOMPARE(items(t.window->mappeListe), QStringList(1000, "C:\\Data\\Breve"));
+        QVERIFY(responder.shown.isEmpty());
+    }
 }
 
 #include "test_mappestrukturform.moc"

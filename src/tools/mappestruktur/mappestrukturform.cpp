@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -300,18 +302,32 @@ void Tmappestrukturform::strukturListeClick()
     const QString name = valgtStruktur();
     if (name.isEmpty())
         return;
-    mappeListe->clear();
     const QString file = mappestruktur::filnavn(strukturDir(), name);
     const auto indhold = mappestruktur::hent(file);
+    if (indhold && indhold->stoppet) {
+        // Stopped by the user: the structure whose folders the list shows stays the chosen one.
+        const QSignalBlocker blocker(strukturListe);
+        const QList<QListWidgetItem *> shown =
+            m_vistStruktur.isEmpty() ? QList<QListWidgetItem *>()
+                                     : strukturListe->findItems(m_vistStruktur, Qt::MatchFixedString);
+        strukturListe->setCurrentItem(shown.isEmpty() ? nullptr : shown.first());
+        if (shown.isEmpty())
+            strukturListe->clearSelection();
+        return;
+    }
+    mappeListe->clear();
+    m_vistStruktur.clear();
     if (!indhold) {
         messages::inform(mappestruktur::ikkeHentetBesked(file, "Filen blev ikke fundet."));
         return;
     }
+    m_vistStruktur = name;
     // A folder that is gone stays in the list, greyed, so editing and saving the structure keeps
     // it for when it is back (a drive not plugged in); the structures are built without it.
+    const QSet<QString> there(indhold->mapper.cbegin(), indhold->mapper.cend());
     for (const QString &folder : indhold->alle) {
         auto *item = new QListWidgetItem(folder, mappeListe);
-        if (!indhold->mapper.contains(folder)) {
+        if (!there.contains(folder)) {
             item->setForeground(QColor(0x99, 0x99, 0x99));
             item->setStatusTip("Mappen findes ikke");
         }
@@ -364,6 +380,7 @@ void Tmappestrukturform::sletValgte()
         return;
     }
     mappeListe->clear();
+    m_vistStruktur.clear();
     strukturListeMapper->clear();
     navnEdit->clear();
     opdater();

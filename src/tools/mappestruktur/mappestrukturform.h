@@ -65,6 +65,7 @@ private:
     int editRow() const;
 
     int m_fuldBredde = kDefaultWidth;
+    QString m_vistStruktur; // the structure whose folders mappeListe shows
 };
 
 // The window of the run; cleared when it closes.
