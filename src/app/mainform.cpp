@@ -72,6 +72,7 @@ Tmainform::Tmainform(QWidget *parent)
     setMainHost(this);
     setToolHost(this);
     services::installAll(this);
+    CreateMapper();
     buildActions();
     buildUi();
     clipboardWindows = new ClipboardWindows(
@@ -210,7 +211,7 @@ core::OptionTable Tmainform::optionTable()
     table
         .text(
             1, [this] { return designName; }, [this](const QString &name) { designName = name; },
-            QString("Sky"))
+            QString(kDefaultDesign))
         .number(
             2, [this] { return pos().y(); }, [bounds](int top) { bounds->moveTop(top); }, 50, -kFar, kFar)
         .number(
@@ -229,7 +230,12 @@ core::OptionTable Tmainform::optionTable()
         .flag(
             8, [this] { return m_settings.trayIcon; }, [this](bool on) { m_settings.trayIcon = on; })
         .flag(
-            9, [this] { return !mainPanel->isHidden(); }, [this](bool on) { mainPanel->setVisible(on); },
+            9, [this] { return !mainPanel->isHidden(); },
+            [this](bool on) {
+                // Showing a shown panel would lay out the whole window before it is shown.
+                if (mainPanel->isHidden() == on)
+                    mainPanel->setVisible(on);
+            },
             true)
         .number(
             10, [this] { return m_settings.treeFontNameIndex; },
@@ -365,6 +371,14 @@ void Tmainform::bindSettings()
         connect(check, &QCheckBox::toggled, this, [this, field = field](bool on) { m_settings.*field = on; });
 }
 
+void Tmainform::applySavedDesign()
+{
+    // A guess from the first line alone: when the table refuses the file, applying it puts the
+    // default design in force, polishing every widget again.
+    const std::optional<QStringList> lines = core::readLines(optFilnavn);
+    styles::apply(lines && lines->size() == kOptionLines ? lines->first() : QString(kDefaultDesign));
+}
+
 void Tmainform::defaultOpt()
 {
     optionTable().applyDefaults();
@@ -423,7 +437,6 @@ void Tmainform::FormCreate()
 {
     qApp->installEventFilter(this); // hints: status line or tooltips
     opstart = true;
-    CreateMapper();
     HentOpt();
     setupTray();
     updateConsoleButtons();
