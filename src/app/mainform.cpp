@@ -72,7 +72,6 @@ Tmainform::Tmainform(QWidget *parent)
     setMainHost(this);
     setToolHost(this);
     services::installAll(this);
-    CreateMapper();
     buildActions();
     buildUi();
     clipboardWindows = new ClipboardWindows(
@@ -211,7 +210,7 @@ core::OptionTable Tmainform::optionTable()
     table
         .text(
             1, [this] { return designName; }, [this](const QString &name) { designName = name; },
-            QString(kDefaultDesign))
+            QString("Sky"))
         .number(
             2, [this] { return pos().y(); }, [bounds](int top) { bounds->moveTop(top); }, 50, -kFar, kFar)
         .number(
@@ -371,14 +370,6 @@ void Tmainform::bindSettings()
         connect(check, &QCheckBox::toggled, this, [this, field = field](bool on) { m_settings.*field = on; });
 }
 
-void Tmainform::applySavedDesign()
-{
-    // A guess from the first line alone: when the table refuses the file, applying it puts the
-    // default design in force, polishing every widget again.
-    const std::optional<QStringList> lines = core::readLines(optFilnavn);
-    styles::apply(lines && lines->size() == kOptionLines ? lines->first() : QString(kDefaultDesign));
-}
-
 void Tmainform::defaultOpt()
 {
     optionTable().applyDefaults();
@@ -437,6 +428,7 @@ void Tmainform::FormCreate()
 {
     qApp->installEventFilter(this); // hints: status line or tooltips
     opstart = true;
+    CreateMapper();
     HentOpt();
     setupTray();
     updateConsoleButtons();

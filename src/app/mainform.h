@@ -78,7 +78,6 @@ public:
     static constexpr int kMinimumHeight = 776;
     static constexpr int kMinimumWidthWithPanel = 1228;
     static constexpr int kPanelWidth = 340;
-    static constexpr const char *kDefaultDesign = "Sky";
     // Sane ranges of numbers read from the options file.
     static constexpr int kMaximumGalleryCount = 100;
     // The web search engines and the video site the search pages open.
@@ -163,8 +162,6 @@ private:
 
     // Start-up, options and life cycle.
     void CreateMapper();
-    // The design named by the options file, applied before the widgets are made.
-    void applySavedDesign();
     void defaultOpt();
     void FormCreate();
     void FormShow();
