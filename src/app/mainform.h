@@ -542,7 +542,7 @@ private:
     void buildNoteActions();
     QWidget *buildDosPage();
     QWidget *buildNotatPage();
-    QWidget *buildGlobusPage();
+    void buildGlobusPage();
     // A memo's text as the lines of a line file.
     static QStringList memoLines(const QPlainTextEdit *memo);
     QWidget *buildOptionsBook();
@@ -550,7 +550,11 @@ private:
     void buildStatusBar();
     void buildProgramsMenu();
     void buildHelpPages();
+    // The pages hidden at start are filled the first time they are shown: their widgets would
+    // only slow the start. Each fills its page once.
+    void buildShownPage();
     void buildKeyLists();
+    void buildIndhold();
     void buildMappeStrukturMenu();
     // `folders` as a point or level structure in the folder tree of `window`, made active.
     static void bygStruktur(Twinform *window, QStringList folders, bool punkt);

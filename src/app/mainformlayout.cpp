@@ -570,7 +570,8 @@ void Tmainform::buildUi()
     programLayout->addWidget(visProgrammer);
     Hovedbog->addTab(programmerSide, "Programmer");
 
-    globusSide = buildGlobusPage();
+    globusSide = new QWidget;
+    globusSide->setObjectName("globusSide");
     Hovedbog->addTab(globusSide, "Søg på nettet");
     notatSide = buildNotatPage();
     Hovedbog->addTab(notatSide, "Notater");
@@ -600,8 +601,7 @@ void Tmainform::buildUi()
     oversigtSide->setObjectName("oversigtSide");
     Hovedbog->addTab(oversigtSide, "Indhold");
     connect(Hovedbog, &QTabWidget::currentChanged, this, [this] {
-        if (Hovedbog->currentWidget() == genvejsSide)
-            buildKeyLists();
+        buildShownPage();
         HovedbogChange();
     });
     panelLayout->addWidget(Hovedbog, 1);
