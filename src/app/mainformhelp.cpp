@@ -283,11 +283,11 @@ Tinfoform *Tmainform::openInfoform()
         }
         return infoform;
     }
-    auto *tool = new Tinfoform(openInfo->itemIndex() == 0);
+    auto *tool = new Tinfoform(m_settings.toolWindowModes[MainSettings::info] == 0);
     tool->infoDir = infoDir;
     tool->nodeTekst = [this](const QString &name) { return Struktur->getNodeTekst(name); };
     tool->infoHelp = [this](const QString &page) { InfoHelp(page); };
-    placeTool(tool, openInfo);
+    placeTool(tool, MainSettings::info);
     return tool;
 }
 
