@@ -229,15 +229,21 @@ core::OptionTable Tmainform::optionTable()
         .flag(
             8, [this] { return m_settings.trayIcon; }, [this](bool on) { m_settings.trayIcon = on; })
         .flag(
-            9, [this] { return !mainPanel->isHidden(); }, [this](bool on) { mainPanel->setVisible(on); },
+            9, [this] { return !mainPanel->isHidden(); },
+            [this](bool on) {
+                // Showing a shown panel would lay out the whole window before it is shown.
+                if (mainPanel->isHidden() == on)
+                    mainPanel->setVisible(on);
+            },
             true)
         .number(
             10, [this] { return m_settings.treeFontNameIndex; },
             [this](int index) { m_settings.treeFontNameIndex = index; })
         .text(
             11, [this] { return exeProgram; }, [this](const QString &path) { exeProgram = path; }, QString());
+    // "Internt" or "Externt"; a larger number is "Externt", as its page shows it.
     for (std::size_t tool = MainSettings::info; tool <= MainSettings::kalender; ++tool)
-        table.number(12 + int(tool), toolMode(tool).first, toolMode(tool).second);
+        table.number(12 + int(tool), toolMode(tool).first, toolMode(tool).second, std::nullopt, INT_MIN, 1);
     table
         .number(
             19, [this] { return OnClickIndex; }, [this](int index) { OnClickIndex = index; }, -1, -1)
@@ -247,7 +253,8 @@ core::OptionTable Tmainform::optionTable()
         .number(
             21, [this] { return m_settings.structureForm; },
             [this](int index) { m_settings.structureForm = index; })
-        .number(22, toolMode(MainSettings::wmi).first, toolMode(MainSettings::wmi).second)
+        .number(22, toolMode(MainSettings::wmi).first, toolMode(MainSettings::wmi).second, std::nullopt,
+                INT_MIN, 1)
         .number(23, page(Hovedbog).first, page(Hovedbog).second)
         .number(24, page(Programbog).first, page(Programbog).second)
         .text(
@@ -316,8 +323,7 @@ void Tmainform::showSettings()
     maxFindEdit->setText(QString::number(m_settings.maxElementer));
     trayCheck->setChecked(m_settings.trayIcon);
     minimerCheck->setChecked(m_settings.minimizeAtStart);
-    for (std::size_t tool = 0; tool < MainSettings::toolCount; ++tool)
-        toolWindowGroups()[tool]->setItemIndex(m_settings.toolWindowModes[tool]);
+    showToolModes();
     visProgrammer->setItemIndex(m_settings.programsView);
     for (std::size_t i = 0; i < 4; ++i)
         pageChecks()[i]->setChecked(m_settings.pagesShown[i]);
@@ -327,6 +333,14 @@ std::array<RadioGroup *, MainSettings::toolCount> Tmainform::toolWindowGroups() 
 {
     return {openInfo,       openGenveje,  openProgrammer, openStrukturer,
             openTekstfiler, openBilleder, openKalender,   openWmi};
+}
+
+void Tmainform::showToolModes()
+{
+    if (!toolModesSide->layout())
+        return;
+    for (std::size_t tool = 0; tool < MainSettings::toolCount; ++tool)
+        toolWindowGroups()[tool]->setItemIndex(m_settings.toolWindowModes[tool]);
 }
 
 std::array<QCheckBox *, 4> Tmainform::pageChecks() const
@@ -347,9 +361,6 @@ void Tmainform::bindSettings()
             [this](int index) { m_settings.tabLook = index; });
     connect(visProgrammer, &RadioGroup::itemIndexChanged, this,
             [this](int index) { m_settings.programsView = index; });
-    for (std::size_t tool = 0; tool < MainSettings::toolCount; ++tool)
-        connect(toolWindowGroups()[tool], &RadioGroup::itemIndexChanged, this,
-                [this, tool](int index) { m_settings.toolWindowModes[tool] = index; });
     for (std::size_t i = 0; i < 4; ++i)
         connect(pageChecks()[i], &QCheckBox::toggled, this,
                 [this, i](bool on) { m_settings.pagesShown[i] = on; });

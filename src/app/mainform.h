@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace core {
 class OptionTable;
@@ -374,11 +375,14 @@ private:
     void setPlaceringsMappe(const QString &path) override { m_settings.shortcutsFolder = path; }
     TGalForm *openGalForm();
     void openGallery() override { openGalForm(); }
-    // A tool window made: inside the client area or as a window of its own; `group` (none for a
-    // tool without a choice) is disabled while the tool exists.
-    void placeTool(TToolForm *tool, RadioGroup *group);
+    // A tool window made: inside the client area or as a window of its own; the group of its
+    // `kind` (none for a tool without a choice) is disabled while the tool exists.
+    void placeTool(TToolForm *tool, std::optional<MainSettings::ToolWindow> kind);
+    // The group choosing where tools of `kind` open is disabled while one is open.
+    void disableWhileOpen(MainSettings::ToolWindow kind);
+    std::array<QPointer<TToolForm>, MainSettings::toolCount> openTools;
     // The tool of a kind brought forward, or made in the display mode its radio group chooses.
-    template<class Tool> Tool *shownOrMade(Tool *shown, RadioGroup *group);
+    template<class Tool> Tool *shownOrMade(Tool *shown, MainSettings::ToolWindow kind);
 
     // The home-made folder structures: the structure menu, the folder-structure tool's services,
     // and the calendar's two ways of showing folders.
@@ -538,11 +542,15 @@ private:
     void buildActions();
     void buildUi();
     QWidget *buildFunctionsPage();
+    // The page where each tool window opens, filled when first shown.
+    void buildToolModesPage();
+    void showToolModes();
+    QWidget *toolModesSide = nullptr;
     void buildDosActions();
     void buildNoteActions();
     QWidget *buildDosPage();
     QWidget *buildNotatPage();
-    QWidget *buildGlobusPage();
+    void buildGlobusPage();
     // A memo's text as the lines of a line file.
     static QStringList memoLines(const QPlainTextEdit *memo);
     QWidget *buildOptionsBook();
@@ -550,7 +558,11 @@ private:
     void buildStatusBar();
     void buildProgramsMenu();
     void buildHelpPages();
+    // The pages hidden at start are filled the first time they are shown: their widgets would
+    // only slow the start. Each fills its page once.
+    void buildShownPage();
     void buildKeyLists();
+    void buildIndhold();
     void buildMappeStrukturMenu();
     // `folders` as a point or level structure in the folder tree of `window`, made active.
     static void bygStruktur(Twinform *window, QStringList folders, bool punkt);

@@ -283,11 +283,11 @@ Tinfoform *Tmainform::openInfoform()
         }
         return infoform;
     }
-    auto *tool = new Tinfoform(openInfo->itemIndex() == 0);
+    auto *tool = new Tinfoform(m_settings.toolWindowModes[MainSettings::info] == 0);
     tool->infoDir = infoDir;
     tool->nodeTekst = [this](const QString &name) { return Struktur->getNodeTekst(name); };
     tool->infoHelp = [this](const QString &page) { InfoHelp(page); };
-    placeTool(tool, openInfo);
+    placeTool(tool, MainSettings::info);
     return tool;
 }
 
@@ -570,7 +570,28 @@ void Tmainform::buildHelpPages()
     infoBogen->insertTab(0, strukturSide, "Struktur");
     infoBogen->setCurrentIndex(0);
 
+    informationsKnappen->setEnabled(true);
+    genvejsinfoButton->setEnabled(true);
+    connect(informationsKnappen, &QToolButton::clicked, this, [this] { informationsKnappenClick(); });
+    connect(genvejsinfoButton, &QToolButton::clicked, this, [this] { InfoHelp("Genvejstaster.html"); });
+}
+
+void Tmainform::buildShownPage()
+{
+    QWidget *page = Hovedbog->currentWidget();
+    if (page == globusSide)
+        buildGlobusPage();
+    else if (page == genvejsSide)
+        buildKeyLists();
+    else if (page == oversigtSide)
+        buildIndhold();
+}
+
+void Tmainform::buildIndhold()
+{
     // Page "Indhold": the contents list in groups that fold.
+    if (oversigtSide->layout())
+        return;
     auto *indholdLayout = new QVBoxLayout(oversigtSide);
     indholdLayout->setContentsMargins(0, 0, 0, 0);
     auto *foldRow = new QHBoxLayout;
@@ -609,9 +630,4 @@ void Tmainform::buildHelpPages()
             [](QTreeWidgetItem *item) { item->setSelected(false); });
     indholdLayout->addWidget(indholdsListe, 1);
     foldIndhold(false);
-
-    informationsKnappen->setEnabled(true);
-    genvejsinfoButton->setEnabled(true);
-    connect(informationsKnappen, &QToolButton::clicked, this, [this] { informationsKnappenClick(); });
-    connect(genvejsinfoButton, &QToolButton::clicked, this, [this] { InfoHelp("Genvejstaster.html"); });
 }

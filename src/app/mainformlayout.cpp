@@ -230,7 +230,24 @@ QWidget *Tmainform::buildFunctionsPage()
     funkBog->addTab(programmer, "Programmer");
 
     // "Egenskaber": where each tool window opens.
-    auto *egenskaber = new QWidget;
+    toolModesSide = new QWidget;
+    funkBog->addTab(toolModesSide, "Egenskaber");
+
+    funkBog->addTab(buildDosPage(), "Dos");
+
+    connect(funkBog, &QTabWidget::currentChanged, this, [this] {
+        if (funkBog->currentWidget() == toolModesSide)
+            buildToolModesPage();
+        funkBogChange();
+    });
+    return funkBog;
+}
+
+void Tmainform::buildToolModesPage()
+{
+    if (toolModesSide->layout())
+        return;
+    QWidget *egenskaber = toolModesSide;
     auto *egenskaberLayout = new QVBoxLayout(egenskaber);
     egenskaberLayout->addWidget(
         widgets::note("Programmer kan åbnes internt i eller externt altså uden for programmet.", egenskaber));
@@ -249,12 +266,12 @@ QWidget *Tmainform::buildFunctionsPage()
                               openBilleder, openKalender, openWmi})
         egenskaberLayout->addWidget(group);
     egenskaberLayout->addStretch();
-    funkBog->addTab(egenskaber, "Egenskaber");
-
-    funkBog->addTab(buildDosPage(), "Dos");
-
-    connect(funkBog, &QTabWidget::currentChanged, this, [this] { funkBogChange(); });
-    return funkBog;
+    for (std::size_t tool = 0; tool < MainSettings::toolCount; ++tool)
+        connect(toolWindowGroups()[tool], &RadioGroup::itemIndexChanged, this,
+                [this, tool](int index) { m_settings.toolWindowModes[tool] = index; });
+    showToolModes();
+    for (std::size_t tool = 0; tool < MainSettings::toolCount; ++tool)
+        disableWhileOpen(MainSettings::ToolWindow(tool));
 }
 
 QWidget *Tmainform::buildOptionsBook()
@@ -570,7 +587,8 @@ void Tmainform::buildUi()
     programLayout->addWidget(visProgrammer);
     Hovedbog->addTab(programmerSide, "Programmer");
 
-    globusSide = buildGlobusPage();
+    globusSide = new QWidget;
+    globusSide->setObjectName("globusSide");
     Hovedbog->addTab(globusSide, "Søg på nettet");
     notatSide = buildNotatPage();
     Hovedbog->addTab(notatSide, "Notater");
@@ -600,8 +618,7 @@ void Tmainform::buildUi()
     oversigtSide->setObjectName("oversigtSide");
     Hovedbog->addTab(oversigtSide, "Indhold");
     connect(Hovedbog, &QTabWidget::currentChanged, this, [this] {
-        if (Hovedbog->currentWidget() == genvejsSide)
-            buildKeyLists();
+        buildShownPage();
         HovedbogChange();
     });
     panelLayout->addWidget(Hovedbog, 1);

@@ -49,8 +49,9 @@ void Tmainform::buildNoteActions()
         },
         [this] { return !notatEdit->text().isEmpty(); });
 
+    // Until its page is first shown, the fields are empty.
     auto searchable = [this] {
-        return (CheckFind->isChecked() || CheckMemo->isChecked()) &&
+        return CheckFind && (CheckFind->isChecked() || CheckMemo->isChecked()) &&
                (!findEditX->text().isEmpty() || !findMemo->toPlainText().isEmpty());
     };
     actions->add(
@@ -71,10 +72,10 @@ void Tmainform::buildNoteActions()
             openWebAddress(
                 core::webSearchAddress(QString(kVideoSite) + "/results?search_query=", getTheWordTube()));
         },
-        [this] { return CheckTube->isChecked() && !tubeEdit->text().isEmpty(); });
+        [this] { return CheckTube && CheckTube->isChecked() && !tubeEdit->text().isEmpty(); });
     actions->add(
         "aClearMemo", "", {}, "Rens tekstvinduet for tekst", [this] { findMemo->clear(); },
-        [this] { return !findMemo->toPlainText().isEmpty(); });
+        [this] { return findMemo && !findMemo->toPlainText().isEmpty(); });
 
     // The maker's download pages: the address of the maker's web site is not known to this
     // build, so the links stay disabled rather than open a guessed site.
@@ -284,10 +285,11 @@ void Tmainform::notatMappeVisKnapClick()
 // ---------------------------------------------------------------------------------------------
 // Web search and the notification test
 
-QWidget *Tmainform::buildGlobusPage()
+void Tmainform::buildGlobusPage()
 {
-    auto *page = new QWidget;
-    page->setObjectName("globusSide");
+    QWidget *page = globusSide;
+    if (page->layout())
+        return;
     auto *layout = new QVBoxLayout(page);
     const widgets::ButtonLook engine("internet-web-browser", Qt::ToolButtonTextBesideIcon, QSize(16, 16));
 
@@ -375,22 +377,22 @@ QWidget *Tmainform::buildGlobusPage()
         bcEditTekst->clear();
         bcEdit->setFocus();
     });
-    return page;
 }
 
 QString Tmainform::getTheWord() const
 {
     QString word;
-    if (CheckFind->isChecked())
+    // A page never shown has nothing typed.
+    if (CheckFind && CheckFind->isChecked())
         word = findEditX->text();
-    else if (CheckMemo->isChecked())
+    else if (CheckMemo && CheckMemo->isChecked())
         word = findMemo->toPlainText();
     return word.isEmpty() ? QStringLiteral("Der mangler et søgeord") : word;
 }
 
 QString Tmainform::getTheWordTube() const
 {
-    const QString word = CheckTube->isChecked() ? tubeEdit->text() : QString();
+    const QString word = CheckTube && CheckTube->isChecked() ? tubeEdit->text() : QString();
     return word.isEmpty() ? QStringLiteral("Der mangler et søgeord") : word;
 }
 

@@ -153,8 +153,8 @@ Tmappestrukturform *Tmainform::openMappestrukturform()
         }
         return Mappestrukturform;
     }
-    auto *tool = new Tmappestrukturform(openStrukturer->itemIndex() == 0);
-    placeTool(tool, openStrukturer);
+    auto *tool = new Tmappestrukturform(m_settings.toolWindowModes[MainSettings::strukturer] == 0);
+    placeTool(tool, MainSettings::strukturer);
     loadMappeStruktur(true);
     return tool;
 }

@@ -79,11 +79,21 @@ void Tmainform::RegisterEleFromGal(const QString &aEleNavn)
     }
 }
 
-void Tmainform::placeTool(TToolForm *tool, RadioGroup *group)
+void Tmainform::disableWhileOpen(MainSettings::ToolWindow kind)
 {
-    if (group) {
-        group->setEnabled(false);
-        connect(tool, &QObject::destroyed, group, [group] { group->setEnabled(true); });
+    RadioGroup *group = toolWindowGroups()[kind];
+    TToolForm *tool = openTools[kind];
+    if (!group || !tool)
+        return;
+    group->setEnabled(false);
+    connect(tool, &QObject::destroyed, group, [group] { group->setEnabled(true); });
+}
+
+void Tmainform::placeTool(TToolForm *tool, std::optional<MainSettings::ToolWindow> kind)
+{
+    if (kind) {
+        openTools[*kind] = tool;
+        disableWhileOpen(*kind);
     }
     if (tool->showInternt) {
         // Without a frame, as the explorer windows: the tab bar names it.
@@ -120,36 +130,36 @@ template<class Tool> Tool *bringForward(Tool *tool, QMdiArea *clientArea)
 
 } // namespace
 
-template<class Tool> Tool *Tmainform::shownOrMade(Tool *shown, RadioGroup *group)
+template<class Tool> Tool *Tmainform::shownOrMade(Tool *shown, MainSettings::ToolWindow kind)
 {
     if (bringForward(shown, clientArea))
         return shown;
-    auto *tool = new Tool(group->itemIndex() == 0);
-    placeTool(tool, group);
+    auto *tool = new Tool(m_settings.toolWindowModes[kind] == 0);
+    placeTool(tool, kind);
     return tool;
 }
 
 Tfindform *Tmainform::openFindform()
 {
-    return shownOrMade(findform, openTekstfiler);
+    return shownOrMade(findform, MainSettings::tekstfiler);
 }
 
 Tkalenderform *Tmainform::openKalenderform()
 {
-    return shownOrMade(kalenderform, openKalender);
+    return shownOrMade(kalenderform, MainSettings::kalender);
 }
 
 TProgform *Tmainform::openProgform()
 {
-    return shownOrMade(Progform, openProgrammer);
+    return shownOrMade(Progform, MainSettings::programmer);
 }
 
 TwmiForm *Tmainform::openWmiForm()
 {
     if (bringForward(wmiForm, clientArea))
         return wmiForm;
-    auto *tool = new TwmiForm(openWmi->itemIndex() == 0);
-    placeTool(tool, openWmi);
+    auto *tool = new TwmiForm(m_settings.toolWindowModes[MainSettings::wmi] == 0);
+    placeTool(tool, MainSettings::wmi);
     return tool;
 }
 
@@ -158,13 +168,13 @@ TwaForm *Tmainform::openWaForm()
     if (bringForward(waForm, clientArea))
         return waForm;
     auto *tool = new TwaForm;
-    placeTool(tool, nullptr);
+    placeTool(tool, std::nullopt);
     return tool;
 }
 
 Tgenvejform *Tmainform::openGenvejform()
 {
-    return shownOrMade(genvejform, openGenveje);
+    return shownOrMade(genvejform, MainSettings::genveje);
 }
 
 void Tmainform::aInsertGenvejExecute()
@@ -194,7 +204,7 @@ void Tmainform::aInsertGenvejExecute()
 
 TGalForm *Tmainform::openGalForm()
 {
-    return shownOrMade(GalForm, openBilleder);
+    return shownOrMade(GalForm, MainSettings::billeder);
 }
 
 void Tmainform::aFindDocExecute()

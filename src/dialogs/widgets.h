@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <functional>
 #include <utility>
 
 class QAbstractButton;
@@ -53,5 +54,7 @@ QToolButton *actionButton(QAction *action, QWidget *parent, const ButtonLook &lo
 // A button of its own caption that runs `action` and is enabled exactly while the action is;
 // without an action it stays disabled.
 void bindToAction(QAbstractButton *button, QAction *action);
+// Runs `step` once, just before `widget` is first shown (not at all when it never is).
+void onFirstShow(QWidget *widget, std::function<void()> step);
 
 } // namespace widgets

@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 using testsupport::ScriptedResponder;
@@ -84,6 +85,8 @@ void TestGallery::oneGalleryWithItsTab()
         frames += child->windowTitle() == "Billeder" ? 1 : 0;
     QCOMPARE(frames, 1);
     QTRY_COMPARE(tabs(main).count("Billeder"), 1);
+    // The page of the open modes, first shown while the gallery is open.
+    child<QTabWidget>(&main, "funkBog")->setCurrentIndex(1);
     QVERIFY(!child<RadioGroup>(&main, "openBilleder")->isEnabled());
     QCOMPARE(GalForm->BVedit->text(), QString("3"));
     QCOMPARE(GalForm->BLedit->text(), QString("5"));

@@ -552,6 +552,10 @@ void TestLeftPages::webSearchAppendsTheWordAsTyped()
     QAction *google = window.actions->action("googleUrlen");
     QAction *bing = window.actions->action("bingUrl");
     QAction *tube = window.actions->action("tubeUrl");
+    // Nothing typed before the page is first shown, and the shortcuts do nothing.
+    window.actions->updateAll();
+    QVERIFY(!google->isEnabled() && !bing->isEnabled() && !tube->isEnabled());
+    child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(2);
     QVERIFY(child<QRadioButton>(&window, "CheckFind")->isChecked());
     window.actions->updateAll();
     QVERIFY(!google->isEnabled() && !bing->isEnabled() && !tube->isEnabled());
@@ -615,6 +619,7 @@ void TestLeftPages::notificationTestSendsTitleAndText()
     TestDrives drives;
     Tmainform window;
     internals(window).notifier.reset(); // no desktop service: the status line shows it
+    child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(2);
     child<QLineEdit>(&window, "bcEdit")->setText("Hej");
     child<QLineEdit>(&window, "bcEditTekst")->setText("Fra Stifinder");
     child<QAbstractButton>(&window, "bcButton")->click();

@@ -378,6 +378,7 @@ void TestMainform::theControlsWriteTheSettings()
     // A user's clicks on the options pages change the settings, and with them the lines saved.
     child<QCheckBox>(&window, "minimerCheck")->click();
     child<QCheckBox>(&window, "tabVisCheck3")->click();
+    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(1);
     for (QRadioButton *button : child<RadioGroup>(&window, "openWmi")->findChildren<QRadioButton *>())
         if (button->text() == "Externt")
             button->click();
@@ -466,6 +467,7 @@ void TestMainform::absurdSavedNumbersAreClamped()
     lines[3] = "2147483647";   // width
     lines[4] = "-40";          // height
     lines[5] = "2147483647";   // maxElementer
+    lines[11] = "7";           // where the information window opens
     lines[27] = "-2147483648"; // GBoxV
     QVERIFY(core::writeLines(kOptions, lines));
     Tmainform window;
@@ -481,6 +483,8 @@ void TestMainform::absurdSavedNumbersAreClamped()
     const QStringList written = window.optionLines();
     QCOMPARE(written.at(3), QString("1270"));
     QCOMPARE(written.at(5), QString("1000000"));
+    // "Externt", as its page would show it, though the page was never shown.
+    QCOMPARE(written.at(11), QString("1"));
 }
 
 void TestMainform::closeQueryAsksWhileAnOperationRuns()
@@ -760,6 +764,7 @@ void TestMainform::findTekstOpensOneWindowWithItsTab()
     QVERIFY(findform);
     QCOMPARE(frames(), 1);
     QTRY_COMPARE(tabs().count("Find tekst"), 1);
+    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(1);
     QVERIFY(!child<RadioGroup>(&window, "openTekstfiler")->isEnabled());
     QPointer<Tfindform> tool = findform;
     QVERIFY(tool->close());
@@ -810,6 +815,7 @@ void TestMainform::opretFillsTheShortcutsTool()
     QCOMPARE(tool->EditTarget->text(), QString("C:\\Data\\Brev til Søren.txt"));
     QCOMPARE(tool->EditDest->text(), window.settings().shortcutsFolder);
     QCOMPARE(tool->EditName->text(), QString("Brev til Søren"));
+    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(1);
     QVERIFY(!child<RadioGroup>(&window, "openGenveje")->isEnabled());
 
     window.editSettings().shortcutsFolder = "C:\\Findes ikke";
@@ -997,6 +1003,7 @@ void TestMainform::f1ReusesAnInformationWindowOfItsOwn()
     Tmainform window;
     internals(window).opstart = false; // no first activation: no explorer window, no welcome page
     window.show();
+    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(1);
     child<RadioGroup>(&window, "openInfo")->setItemIndex(1); // "Externt"
     internals(window).InfoHelp("Kalender.html");
     QVERIFY(infoform);
@@ -1039,6 +1046,7 @@ void TestMainform::thePageListOutlivesTheInformationWindow()
     QVERIFY(urlform1->holdsList());
 
     // The next information window, of its own this time, finds the list as it was.
+    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(1);
     child<RadioGroup>(&window, "openInfo")->setItemIndex(1); // "Externt"
     internals(window).InfoHelp("Omdøb.html");
     QVERIFY(infoform && !infoform->showInternt);
