@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtConcurrent>
+#include <sys/resource.h>
 
 namespace {
 
@@ -69,6 +70,15 @@ qint64 residentBytes()
         return 0;
     const QList<QByteArray> fields = status.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
+}
+
+// Processor time used so far by this process (RUSAGE_SELF) or its ended children, in seconds.
+double processorSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace
@@ -149,11 +159,18 @@ int main(int argc, char *argv[])
     bench::Timing oursTiming, vipsTiming;
     const int runs = 5;
     std::vector<double> oursRuns, vipsRuns;
+    // Processor time beside the wall time: on a machine shared with other work the wall time
+    // depends on the processors left free, the processor time much less.
+    double oursProcessor = 0, vipsProcessor = 0;
     for (int run = 0; run < runs; ++run) {
+        const double self = processorSeconds(RUSAGE_SELF);
         const bench::Timing a = bench::measure(
             1, [&] { pan.SetBibliotek(QString()); }, ours);
+        oursProcessor += processorSeconds(RUSAGE_SELF) - self;
+        const double children = processorSeconds(RUSAGE_CHILDREN);
         const bench::Timing b = bench::measure(
             1, [] {}, runVips);
+        vipsProcessor += processorSeconds(RUSAGE_CHILDREN) - children;
         oursRuns.push_back(a.median);
         vipsRuns.push_back(b.median);
         ratios.push_back(a.median / b.median);
@@ -167,6 +184,8 @@ int main(int argc, char *argv[])
     std::printf("%-40s median %8.1f ms\n", "vipsthumbnail, one processor", median(vipsRuns) * 1e3);
     std::printf("per photo: %.1f ms against %.1f ms\n", median(oursRuns) * 1e3 / photos,
                 median(vipsRuns) * 1e3 / photos);
+    std::printf("processor time per photo: %.1f ms (every thread) against %.1f ms\n",
+                oursProcessor * 1e3 / runs / photos, vipsProcessor * 1e3 / runs / photos);
 
     const QImage &sample = pan.BitmapFelt.BitmapListe.at(0);
     std::printf("thumbnail image: %lld bytes; resident set %.1f MB empty, %.1f MB with %d thumbnails\n",

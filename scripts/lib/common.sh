@@ -8,6 +8,8 @@ PACKAGES=(
     cmake g++ make ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev libqt6svg6
     qt6-image-formats-plugins breeze-icon-theme fonts-dejavu-core
+    # The gallery decodes photos with libjpeg itself (the Windows build uses Qt's reader).
+    libjpeg62-turbo-dev
     googletest libgtest-dev
     xvfb xauth x11-utils imagemagick xdotool
     # The play-list test loads a written page in a headless browser.

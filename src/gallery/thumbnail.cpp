@@ -1,5 +1,10 @@
 #include "gallery/thumbnail.h"
 
+#ifdef ZUN_LIBJPEG
+#include "gallery/jpegdecoder.h"
+#endif
+
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -46,17 +51,44 @@ QImage placeholder(const ThumbnailLook &look)
 
 namespace {
 
+// Qt's reader is given JPEG files up to this size from memory.
+constexpr qint64 kWholeReadBytes = 64LL * 1024 * 1024;
+
 // A JPEG cut short lacks its end-of-image marker; the decoder would fill the rest with grey.
 // Data appended after the marker (camera extras) is allowed within the last megabyte.
+bool endMarkerIn(QByteArrayView bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    // From the end: the marker is normally the last two bytes.
+    for (qsizetype i = bytes.size() - 2; i >= 0; --i) {
+        if (data[i] == 0xFF && data[i + 1] == 0xD9)
+            return true;
+    }
+    return false;
+}
+
+// The last megabyte is read backwards in small pieces, since the marker is nearly always at the
+// very end; the file is left at its start.
 bool jpegComplete(QFile &file)
 {
+    constexpr qint64 kTail = 1024 * 1024, kPiece = 16 * 1024;
     const qint64 size = file.size();
-    const qint64 tail = std::min<qint64>(size, 1024 * 1024);
-    if (!file.seek(size - tail))
-        return false;
-    const QByteArray bytes = file.read(tail);
+    const qint64 first = size - std::min(size, kTail);
+    bool found = false;
+    for (qint64 end = size; end > first && !found;) {
+        const qint64 start = std::max(first, end - kPiece);
+        // One byte into the piece after, for a marker across the seam.
+        const qint64 length = std::min(size, end + 1) - start;
+        if (!file.seek(start))
+            break;
+        const QByteArray bytes = file.read(length);
+        if (bytes.size() != length)
+            break;
+        found = endMarkerIn(QByteArrayView(bytes));
+        end = start;
+    }
     file.seek(0);
-    return bytes.contains(QByteArray("\xFF\xD9", 2));
+    return found;
 }
 
 Thumbnail drawn(const QImage &picture, QSize own, const ThumbnailLook &look)
@@ -79,6 +111,60 @@ Thumbnail drawn(const QImage &picture, QSize own, const ThumbnailLook &look)
     return result;
 }
 
+// The size a JPEG is decoded at: the picture's place in the thumbnail; an empty size for its own
+// size, refused (false) when that is too big to decode whole.
+bool jpegDecodeSize(QSize own, const ThumbnailLook &look, QSize &scaled)
+{
+    const QRect target = placement(look.area, own, look.margin, look.scale, look.centre);
+    scaled = look.scale && target.size().isValid() && !target.isEmpty() ? target.size() : QSize();
+    return !scaled.isEmpty() || qint64(own.width()) * own.height() * 4 <= kMaxWholeDecodeBytes;
+}
+
+Thumbnail jpegThumbnail(QFile &file, const ThumbnailLook &look, Thumbnail failed)
+{
+    const bool complete = jpegComplete(file);
+    QSize scaled;
+#ifdef ZUN_LIBJPEG
+    {
+        JpegDecoder decoder(file);
+        if (!decoder.readHeader())
+            return failed;
+        const QSize own = decoder.size();
+        failed.bredde = own.width();
+        failed.hojde = own.height();
+        if (!complete || !jpegDecodeSize(own, look, scaled))
+            return failed;
+        if (decoder.ordinaryColour()) {
+            const QImage picture = decoder.read(scaled);
+            return picture.isNull() ? failed : drawn(picture, own, look);
+        }
+    }
+    // Grey and CMYK photos: Qt's reader, from the start.
+    if (!file.seek(0))
+        return failed;
+#endif
+    // Read whole, once: from memory Qt's reader gives libjpeg the file in one piece, where from a
+    // file it gives 4 KB at a time, which keeps libjpeg's bit reader on its slow path.
+    QByteArray whole = file.size() <= kWholeReadBytes ? file.readAll() : QByteArray();
+    QBuffer memory(&whole);
+    memory.open(QIODevice::ReadOnly);
+    QImageReader reader(whole.isEmpty() ? static_cast<QIODevice *>(&file) : &memory, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize own = reader.size();
+    if (!own.isValid() || own.isEmpty())
+        return failed;
+    failed.bredde = own.width();
+    failed.hojde = own.height();
+    if (!complete || !jpegDecodeSize(own, look, scaled))
+        return failed;
+    if (!scaled.isEmpty())
+        reader.setScaledSize(scaled);
+    QImage picture;
+    if (!reader.read(&picture) || picture.isNull())
+        return failed;
+    return drawn(picture, own, look);
+}
+
 } // namespace
 
 Thumbnail makeThumbnail(const QString &hostFile, const QString &extension, const ThumbnailLook &look)
@@ -93,9 +179,10 @@ Thumbnail makeThumbnail(const QString &hostFile, const QString &extension, const
     if (!file.open(QIODevice::ReadOnly))
         return failed;
     const QByteArray format = extension == "jpg" ? "jpeg" : extension.toLatin1();
-    if (format != "jpeg" && format != "bmp" && format != "ico")
+    if (format == "jpeg")
+        return jpegThumbnail(file, look, failed);
+    if (format != "bmp" && format != "ico")
         return failed;
-    const bool complete = format != "jpeg" || jpegComplete(file);
     QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
     if (format == "ico") {
@@ -114,36 +201,23 @@ Thumbnail makeThumbnail(const QString &hostFile, const QString &extension, const
             return failed;
     }
     const QSize own = reader.size();
-    if (!own.isValid() || own.isEmpty()) {
+    if (!own.isValid() || own.isEmpty())
         return failed;
-    }
     failed.bredde = own.width();
     failed.hojde = own.height();
-    if (!complete)
+    if (qint64(own.width()) * own.height() * 4 > kMaxWholeDecodeBytes)
         return failed;
     QImage picture;
-    if (format == "jpeg") {
-        const QRect target = placement(look.area, own, look.margin, look.scale, look.centre);
-        if (look.scale && target.size().isValid() && !target.isEmpty())
-            reader.setScaledSize(target.size());
-        else if (qint64(own.width()) * own.height() * 4 > kMaxWholeDecodeBytes)
-            return failed;
-        if (!reader.read(&picture))
-            return failed;
-    } else {
-        if (qint64(own.width()) * own.height() * 4 > kMaxWholeDecodeBytes)
-            return failed;
-        if (!reader.read(&picture))
-            return failed;
-        if (format == "ico" && picture.hasAlphaChannel()) {
-            // The icon's transparent area in the colour the explorer windows give it.
-            QImage opaque(picture.size(), QImage::Format_RGB32);
-            opaque.fill(QColor(192, 192, 128));
-            QPainter painter(&opaque);
-            painter.drawImage(0, 0, picture);
-            painter.end();
-            picture = opaque;
-        }
+    if (!reader.read(&picture))
+        return failed;
+    if (format == "ico" && picture.hasAlphaChannel()) {
+        // The icon's transparent area in the colour the explorer windows give it.
+        QImage opaque(picture.size(), QImage::Format_RGB32);
+        opaque.fill(QColor(192, 192, 128));
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        picture = opaque;
     }
     if (picture.isNull())
         return failed;

@@ -9,6 +9,8 @@
 #include "support/testdrives.h"
 
 #include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +47,29 @@ QPoint centreOf(const TKnapPan &grid, int field)
     return grid.Felter.at(field).Indre.toQRect().center();
 }
 
+// A picture with fine detail everywhere, as a photo has: a decoder that takes a wrong scale, row
+// or colour order shows it in every pixel.
+QImage detailed(int w, int h, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb((x * 255) / w, (y * 255) / h, ((x ^ y) * 37) & 255));
+    }
+    return image.convertToFormat(format);
+}
+
+QByteArray jpegOf(const QImage &image, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -64,6 +89,8 @@ private slots:
     void framesShowTheFieldsState();
     void thumbnailsOfGoodAndBadFiles_data();
     void thumbnailsOfGoodAndBadFiles();
+    void photoThumbnailsLookAsQtsReaderMakesThem_data();
+    void photoThumbnailsLookAsQtsReaderMakesThem();
     void keyboardMovesAndScrolls_data();
     void keyboardMovesAndScrolls();
     void pageDownStopsAtTheLastPage();
@@ -192,6 +219,60 @@ void TestPicturePanel::thumbnailsOfGoodAndBadFiles()
     }
     if (ok) // the picture is drawn in the middle
         QVERIFY(made.image.pixelColor(47, 35) != QColor(255, 255, 0));
+}
+
+void TestPicturePanel::photoThumbnailsLookAsQtsReaderMakesThem_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<bool>("scale");
+    QTest::addColumn<bool>("ok");
+    const QByteArray photo = jpegOf(detailed(1600, 1200));
+    QTest::newRow("decoded at 1/8") << photo << QSize(95, 71) << true << true;
+    QTest::newRow("decoded at 3/8") << jpegOf(detailed(401, 299)) << QSize(160, 120) << true << true;
+    QTest::newRow("smaller than its place") << jpegOf(detailed(41, 29)) << QSize(95, 71) << true << true;
+    QTest::newRow("tall") << jpegOf(detailed(300, 1000)) << QSize(95, 71) << true << true;
+    QTest::newRow("unscaled") << jpegOf(detailed(120, 90)) << QSize(95, 71) << false << true;
+    QTest::newRow("progressive") << jpegOf(detailed(1600, 1200), true) << QSize(95, 71) << true << true;
+    QTest::newRow("grey") << jpegOf(detailed(640, 480, QImage::Format_Grayscale8)) << QSize(95, 71) << true
+                          << true;
+    // The end marker is looked for backwards from the end, a piece at a time, within the last
+    // megabyte: data a camera appends after it is allowed, a marker across two pieces is found.
+    for (const qsizetype extra : {qsizetype(1), qsizetype(16383), qsizetype(200000)})
+        QTest::addRow("%lld bytes after the end marker", qlonglong(extra))
+            << photo + QByteArray(extra, '\0') << QSize(95, 71) << true << true;
+    QTest::newRow("the end marker before the last megabyte")
+        << photo + QByteArray(1024 * 1024, '\0') << QSize(95, 71) << true << false;
+}
+
+void TestPicturePanel::photoThumbnailsLookAsQtsReaderMakesThem()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, area);
+    QFETCH(bool, scale);
+    QFETCH(bool, ok);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("foto.jpg");
+    writeFile(path, bytes);
+    const gallery::ThumbnailLook look{area, QColor(255, 255, 0), 2, scale, true};
+    const gallery::Thumbnail made = gallery::makeThumbnail(path, "jpg", look);
+    QCOMPARE(made.ok, ok);
+    QImageReader reader(path, "jpeg");
+    const QSize own = reader.size();
+    QCOMPARE(QSize(made.bredde, made.hojde), own);
+    if (!ok)
+        return;
+    // What Qt's own reader gives at the picture's place, drawn as the gallery draws it.
+    const QRect target = gallery::placement(area, own, look.margin, scale, look.centre);
+    if (scale)
+        reader.setScaledSize(target.size());
+    const QImage picture = reader.read();
+    QImage expected(area, QImage::Format_RGB32);
+    expected.fill(look.fill);
+    QPainter painter(&expected);
+    painter.drawImage(target.topLeft(), picture);
+    painter.end();
+    QCOMPARE(made.image, expected);
 }
 
 void TestPicturePanel::keyboardMovesAndScrolls_data()
