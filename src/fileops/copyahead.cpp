@@ -1,5 +1,7 @@
 #include "fileops/copyahead.h"
 
+#include "platform/Platform.h"
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -32,7 +34,7 @@ bool CopyAhead::worthIt(std::size_t files)
     return files >= kFewestFiles;
 }
 
-std::size_t CopyAhead::add(platform::Path from, platform::Path to)
+std::size_t CopyAhead::add(std::u16string from, std::u16string to)
 {
     auto job = std::make_unique<Job>();
     job->from = std::move(from);

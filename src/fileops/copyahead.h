@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Platform.h"
-
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -11,6 +9,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace platform {
+enum class Win32Error : std::uint32_t;
+}
 
 // Copies of plain files into a folder the paste has just made, run ahead on worker threads while
 // the engine walks the listing in order. Such a copy never replaces anything (the folder held
@@ -25,9 +27,9 @@ public:
     {
         bool started = false; // false: the paste had stopped before this copy's turn
         bool ok = false;
-        platform::Win32Error error = platform::Win32Error::Success;
-        std::int64_t size = -1; // as the copy found it; -1 when it never told
-        bool exception = false; // the platform threw
+        platform::Win32Error error{}; // Success
+        std::int64_t size = -1;       // as the copy found it; -1 when it never told
+        bool exception = false;       // the platform threw
     };
 
     // `stop` is the paste's stop flag; the copies end when it is set, and none starts after.
@@ -41,7 +43,7 @@ public:
     static bool worthIt(std::size_t files);
 
     // A copy of `from` to `to`, before start(); its number for take().
-    std::size_t add(platform::Path from, platform::Path to);
+    std::size_t add(std::u16string from, std::u16string to);
     void start();
     // The result of copy `index`, once done. `waiting` runs now and then meanwhile (the window
     // kept alive), with the copy's progress in percent (-1 before it has any).
@@ -50,7 +52,7 @@ public:
 private:
     struct Job
     {
-        platform::Path from, to;
+        std::u16string from, to;
         std::atomic<std::uint64_t> size{0}, copied{0};
         std::atomic<bool> sized{false}, done{false};
         Result result;
