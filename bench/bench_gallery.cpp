@@ -192,7 +192,7 @@ int main(int argc, char *argv[])
                 qint64(sample.sizeInBytes()), double(empty) / 1e6, double(full) / 1e6, made);
     const double perThumbnail = double(std::max<qint64>(0, full - empty)) / std::max(1, made) / 1024.0;
 
-    bench::result("gallery_vs_vipsthumbnail", median(ratios), "ratio", 0.6);
+    bench::result("gallery_vs_vipsthumbnail", median(ratios), "ratio", 0.4);
     bench::result("gallery_memory_per_thumbnail", perThumbnail, "KB", 100);
     return 0;
 }
