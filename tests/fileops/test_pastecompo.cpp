@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTest>
+#include <functional>
 #ifndef _WIN32
 #include <csignal>
 #include <fcntl.h>
@@ -89,6 +90,23 @@ QByteArray pattern(int size)
         bytes[i] = char((i * 7 + i / 4099) % 251);
     return bytes;
 }
+
+#ifndef _WIN32
+// `work` run with a file-size limit on this process: every write past 64 KiB fails as on a full disk.
+bool withAFullDisk(const std::function<bool()> &work)
+{
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = before;
+    limit.rlim_cur = 64 << 10;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const bool result = work();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    return result;
+}
+#endif
 
 } // namespace
 
@@ -831,16 +849,9 @@ void TestPasteCompo::aFullDiskKeepsTheOldTargetAndReportsNoCopy()
         f.file("D:\\stor.bin", "gammel");
         ScriptedResponder responder;
 
-        rlimit before{};
-        ::getrlimit(RLIMIT_FSIZE, &before);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before;
-        limit.rlim_cur = 64 << 10;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const bool result =
-            f.paste("D:\\", {}, {"C:\\lille.txt", "C:\\stor.bin", "C:\\efter.txt"}, overskriv, flyt);
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
+        const bool result = withAFullDisk([&] {
+            return f.paste("D:\\", {}, {"C:\\lille.txt", "C:\\stor.bin", "C:\\efter.txt"}, overskriv, flyt);
+        });
 
         QVERIFY(result);
         QCOMPARE(f.bytes("D:\\stor.bin"), QByteArray("gammel"));
@@ -950,15 +961,7 @@ void TestPasteCompo::afbroedOnlyWhenThePasteStopped()
         for (int i = 0; i < efter; ++i)
             f.file(QString("C:\\Kilde\\c%1.txt").arg(i), "c");
         ScriptedResponder responder;
-        rlimit before{};
-        ::getrlimit(RLIMIT_FSIZE, &before);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before;
-        limit.rlim_cur = 64 << 10;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const bool result = f.paste("D:\\", {"C:\\Kilde"}, {}, overskriv);
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
+        const bool result = withAFullDisk([&] { return f.paste("D:\\", {"C:\\Kilde"}, {}, overskriv); });
         QVERIFY(result);
         QCOMPARE(informations(responder),
                  (QStringList{
