@@ -11,9 +11,11 @@ namespace {
 // Below this many files the threads cost more than they save.
 constexpr std::size_t kFewestFiles = 4;
 
+// Twice the processors: a small file's copy waits in the kernel for much of its time (the folder's
+// lock, the journal), and a third and fourth copy on two processors were measured faster.
 unsigned workerCount()
 {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    return std::clamp(std::thread::hardware_concurrency() * 2, 2u, 8u);
 }
 
 } // namespace
