@@ -42,14 +42,6 @@ Spread spreadOf(std::vector<double> seconds)
     return {median, seconds.front(), seconds.back()};
 }
 
-template<typename Work> double secondsOf(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
 // VmRSS of /proc/self/status, in bytes.
 long long residentBytes()
 {
@@ -127,8 +119,8 @@ int main(int argc, char *argv[])
     compo.makeStruktur2("C:\\Stor");
     std::vector<double> findRuns, treeRuns;
     for (int run = 0; run < kRuns; ++run) {
-        findRuns.push_back(secondsOf([&] { std::system(find.constData()); }));
-        treeRuns.push_back(secondsOf([&] { compo.makeStruktur2("C:\\Stor"); }));
+        findRuns.push_back(bench::secondsOf([&] { std::system(find.constData()); }));
+        treeRuns.push_back(bench::secondsOf([&] { compo.makeStruktur2("C:\\Stor"); }));
     }
     const Spread findTime = spreadOf(findRuns);
     const Spread treeTime = spreadOf(treeRuns);
@@ -137,7 +129,7 @@ int main(int argc, char *argv[])
     const QString deepProgramPath = "C:" + QString(deep).remove(0, root.path().size()).replace(u'/', u'\\');
     std::vector<double> deepRuns;
     for (int run = 0; run < kRuns; ++run)
-        deepRuns.push_back(secondsOf([&] { compo.udfoldStruktur1(deepProgramPath, true); }));
+        deepRuns.push_back(bench::secondsOf([&] { compo.udfoldStruktur1(deepProgramPath, true); }));
     const Spread deepTime = spreadOf(deepRuns);
     const bool opened =
         folderTree.selectedNode() && folderTree.selectedNode()->text == QString("niveau %1").arg(kDepth - 1);

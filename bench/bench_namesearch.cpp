@@ -9,23 +9,6 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-namespace {
-
-template<typename Work> double secondsOf(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -59,14 +42,14 @@ int main(int argc, char *argv[])
     ours();
     std::vector<double> findRuns, ourRuns;
     for (int run = 0; run < 5; ++run) {
-        findRuns.push_back(secondsOf([&] { std::system(find.constData()); }));
-        ourRuns.push_back(secondsOf(ours));
+        findRuns.push_back(bench::secondsOf([&] { std::system(find.constData()); }));
+        ourRuns.push_back(bench::secondsOf(ours));
     }
     NavneSoegning::Tal tal;
     search.take(tal);
     std::printf("  entries %d, found %d files\n", tal.ialtAntal, tal.filAntalF);
-    std::printf("  find -iname        %.3f s\n", median(findRuns));
-    std::printf("  name search        %.3f s\n", median(ourRuns));
-    bench::result("namesearch_vs_find", median(ourRuns) / median(findRuns), "x", 1.2);
+    std::printf("  find -iname        %.3f s\n", bench::median(findRuns));
+    std::printf("  name search        %.3f s\n", bench::median(ourRuns));
+    bench::result("namesearch_vs_find", bench::median(ourRuns) / bench::median(findRuns), "x", 1.2);
     return 0;
 }

@@ -40,12 +40,6 @@ double timeToShown(const QString &program, const QProcessEnvironment &environmen
     return seconds;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -82,7 +76,7 @@ int main(int argc, char *argv[])
         ratios.push_back(a / b);
     }
     std::printf("start til vist vindue: %.1f ms, mindste Qt-program %.1f ms (medianer af %zu)\n",
-                median(ours) * 1000, median(theirs) * 1000, ours.size());
-    bench::result("startup_vs_minimal_qt", median(ratios), "x", 1.5);
+                bench::median(ours) * 1000, bench::median(theirs) * 1000, ours.size());
+    bench::result("startup_vs_minimal_qt", bench::median(ratios), "x", 1.5);
     return 0;
 }

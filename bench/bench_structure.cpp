@@ -12,23 +12,6 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-namespace {
-
-template<typename Work> double secondsOf(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -77,13 +60,13 @@ int main(int argc, char *argv[])
     std::vector<double> statRuns, ourRuns;
     for (int run = 0; run < 5; ++run) {
         statRuns.push_back(
-            secondsOf([&] { [[maybe_unused]] const int code = std::system(stat.constData()); }));
-        ourRuns.push_back(secondsOf(ours));
+            bench::secondsOf([&] { [[maybe_unused]] const int code = std::system(stat.constData()); }));
+        ourRuns.push_back(bench::secondsOf(ours));
     }
     std::printf("  lines %lld, folders there %lld\n", qlonglong(lines.size()), qlonglong(found));
-    std::printf("  xargs stat         %.3f s\n", median(statRuns));
-    std::printf("  structure read     %.3f s   (%.2f us a line)\n", median(ourRuns),
-                median(ourRuns) * 1e6 / double(lines.size()));
-    bench::result("structure_read_vs_stat", median(ourRuns) / median(statRuns), "x", 1);
+    std::printf("  xargs stat         %.3f s\n", bench::median(statRuns));
+    std::printf("  structure read     %.3f s   (%.2f us a line)\n", bench::median(ourRuns),
+                bench::median(ourRuns) * 1e6 / double(lines.size()));
+    bench::result("structure_read_vs_stat", bench::median(ourRuns) / bench::median(statRuns), "x", 1);
     return found == existing ? 0 : 1;
 }

@@ -52,6 +52,22 @@ struct Timing
     double median = 0, min = 0, max = 0; // seconds
 };
 
+// The seconds `work` takes.
+template<typename Work> double secondsOf(Work work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// The middle value; 0 for none.
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 // Runs `prepare` untimed and then `work` timed, `runs` times. Pending events (painting, the
 // views' layouts) are processed inside the timed part, as a window would before it answers.
 template<typename Prepare, typename Work> Timing measure(int runs, Prepare prepare, Work work)
