@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -78,6 +80,9 @@ int main(int argc, char *argv[])
         return makeShortcut(argc, argv);
 
     QApplication application(argc, argv);
+    // The system's font list is read beside the building of the window, which would otherwise
+    // wait for all of it at its first caption.
+    const std::jthread fontList([] { QFontDatabase::families(); });
     // The scripts the program starts find it here (the shortcut scripts start it as a helper).
     qputenv("ZUNKOLVRA_PROGRAM", QCoreApplication::applicationFilePath().toLocal8Bit());
     QApplication::setApplicationName("Stifinder");

@@ -52,6 +52,8 @@ Tmainform *mainform = nullptr;
 
 namespace {
 
+const char *const kDefaultDesign = "Sky";
+
 void setPage(QTabWidget *book, int index)
 {
     if (index >= 0 && index < book->count())
@@ -72,6 +74,9 @@ Tmainform::Tmainform(QWidget *parent)
     setMainHost(this);
     setToolHost(this);
     services::installAll(this);
+    CreateMapper();
+    // The saved style before any widget exists: set afterwards, it would polish every widget anew.
+    styles::apply(savedDesignName());
     buildActions();
     buildUi();
     clipboardWindows = new ClipboardWindows(
@@ -210,7 +215,7 @@ core::OptionTable Tmainform::optionTable()
     table
         .text(
             1, [this] { return designName; }, [this](const QString &name) { designName = name; },
-            QString("Sky"))
+            QString(kDefaultDesign))
         .number(
             2, [this] { return pos().y(); }, [bounds](int top) { bounds->moveTop(top); }, 50, -kFar, kFar)
         .number(
@@ -381,6 +386,15 @@ void Tmainform::defaultOpt()
     optionTable().applyDefaults();
 }
 
+QString Tmainform::savedDesignName() const
+{
+    // Only a guess: the options applied later decide, and a wrong guess costs one more polish.
+    const std::optional<QStringList> lines = core::readLines(optFilnavn);
+    if (lines && !lines->isEmpty() && styles::names().contains(lines->first()))
+        return lines->first();
+    return kDefaultDesign;
+}
+
 void Tmainform::HentOpt()
 {
     optionTable().load(optFilnavn);
@@ -434,7 +448,6 @@ void Tmainform::FormCreate()
 {
     qApp->installEventFilter(this); // hints: status line or tooltips
     opstart = true;
-    CreateMapper();
     HentOpt();
     setupTray();
     updateConsoleButtons();

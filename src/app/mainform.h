@@ -541,19 +541,19 @@ private:
     std::array<QCheckBox *, 4> pageChecks() const;
     void buildActions();
     void buildUi();
-    QWidget *buildFunctionsPage();
+    void buildFunctionsPage();
     // The page where each tool window opens, filled when first shown.
     void buildToolModesPage();
     void showToolModes();
     QWidget *toolModesSide = nullptr;
     void buildDosActions();
     void buildNoteActions();
-    QWidget *buildDosPage();
-    QWidget *buildNotatPage();
+    void buildDosPage();
+    void buildNotatPage();
     void buildGlobusPage();
     // A memo's text as the lines of a line file.
     static QStringList memoLines(const QPlainTextEdit *memo);
-    QWidget *buildOptionsBook();
+    void buildOptionsBook();
     QWidget *buildCurrentElementBar();
     void buildStatusBar();
     void buildProgramsMenu();
@@ -572,6 +572,8 @@ private:
     void closeChildWindow(QMdiSubWindow *child);
     void closeExplorer(Twinform *window);
     void applyTabLook(QTabBar *bar) const;
+    // The style the options file names, read before the widgets are built.
+    QString savedDesignName() const;
     // The style of designName, and what a style sheet cannot reach.
     void applyDesign();
     bool isStandardSize() const;

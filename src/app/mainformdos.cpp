@@ -93,10 +93,11 @@ void Tmainform::buildDosActions()
         [this] { return !dosEdit->text().isEmpty(); });
 }
 
-QWidget *Tmainform::buildDosPage()
+void Tmainform::buildDosPage()
 {
     dosBog = new QTabWidget;
     dosBog->setObjectName("dosBog");
+    funkBog->addTab(dosBog, "Dos");
     const auto look = [](const char *icon) {
         return widgets::ButtonLook(icon, Qt::ToolButtonTextBesideIcon, QSize(16, 16));
     };
@@ -104,7 +105,7 @@ QWidget *Tmainform::buildDosPage()
         return widgets::ButtonLook(icon, Qt::ToolButtonIconOnly, QSize(16, 16));
     };
 
-    dosSide1 = new QWidget;
+    dosSide1 = widgets::addPage(dosBog, "Dos kommandoer");
     dosSide1->setObjectName("dosSide1");
     auto *side1 = new QVBoxLayout(dosSide1);
     dosBoxen = new QListWidget(dosSide1);
@@ -155,9 +156,8 @@ QWidget *Tmainform::buildDosPage()
     row2->addWidget(widgets::actionButton(actions->action("aGoBoks"), dosSide1, look("system-run")));
     row2->addStretch(1);
     side1->addLayout(row2);
-    dosBog->addTab(dosSide1, "Dos kommandoer");
 
-    dosSide2 = new QWidget;
+    dosSide2 = widgets::addPage(dosBog, "Indfør kommandoer");
     dosSide2->setObjectName("dosSide2");
     auto *side2 = new QVBoxLayout(dosSide2);
     side2->addWidget(new QLabel("Kommando", dosSide2));
@@ -180,14 +180,12 @@ QWidget *Tmainform::buildDosPage()
     side2->addLayout(saveRow);
     dosCheck = widgets::check("dosCheck", "Klargør til ny efter gem", dosSide2);
     side2->addWidget(dosCheck);
-    dosBog->addTab(dosSide2, "Indfør kommandoer");
 
     connect(sorterButton, &QToolButton::clicked, this, [this] { sorterButtonClick(); });
     connect(gemDosKnap, &QToolButton::clicked, this, [this] { gemDosKnapClick(); });
     connect(dosKnap, &QToolButton::clicked, this, [this] { dosKnapClick(); });
     connect(SpeedButton81, &QToolButton::clicked, this, [this] { SpeedButton81Click(); });
     connect(dosBoxen, &QListWidget::currentRowChanged, actions, [this] { actions->updateAll(); });
-    return dosBog;
 }
 
 void Tmainform::aInsertDosExecute()

@@ -544,7 +544,7 @@ void Tmainform::buildHelpPages()
     progInfoListe->installEventFilter(new ActivateKeys(progInfoListe, activateProg));
 
     // The contents tree's own buttons and its count of nodes.
-    auto *strukturSide = new QWidget;
+    QWidget *strukturSide = Struktur->parentWidget();
     auto *strukturLayout = new QVBoxLayout(strukturSide);
     strukturLayout->setContentsMargins(0, 0, 0, 0);
     auto *knapper = new QHBoxLayout;
@@ -564,11 +564,7 @@ void Tmainform::buildHelpPages()
     knapper->addWidget(collapseKnap);
     knapper->addWidget(antalLabel, 1);
     strukturLayout->addLayout(knapper);
-    infoBogen->removeTab(0);
     strukturLayout->addWidget(Struktur, 1);
-    Struktur->show(); // taking it out of the tab widget hid it
-    infoBogen->insertTab(0, strukturSide, "Struktur");
-    infoBogen->setCurrentIndex(0);
 
     informationsKnappen->setEnabled(true);
     genvejsinfoButton->setEnabled(true);

@@ -187,13 +187,14 @@ void Tmainform::buildActions()
     buildNoteActions();
 }
 
-QWidget *Tmainform::buildFunctionsPage()
+void Tmainform::buildFunctionsPage()
 {
     funkBog = new QTabWidget;
     funkBog->setObjectName("funkBog");
+    Hovedbog->addTab(funkBog, "Funktioner");
 
     // "Programmer": the grid of easy functions and the function list.
-    auto *programmer = new QWidget;
+    auto *programmer = widgets::addPage(funkBog, "Programmer");
     auto *programmerLayout = new QVBoxLayout(programmer);
     auto *grid = new QGroupBox("Nem-funktioner", programmer);
     auto *gridLayout = new QGridLayout(grid);
@@ -227,20 +228,18 @@ QWidget *Tmainform::buildFunctionsPage()
     progInfoListe->setHeaderLabels({"Information"});
     progInfoListe->setRootIsDecorated(false);
     programmerLayout->addWidget(progInfoListe, 1);
-    funkBog->addTab(programmer, "Programmer");
 
     // "Egenskaber": where each tool window opens.
     toolModesSide = new QWidget;
     funkBog->addTab(toolModesSide, "Egenskaber");
 
-    funkBog->addTab(buildDosPage(), "Dos");
+    buildDosPage();
 
     connect(funkBog, &QTabWidget::currentChanged, this, [this] {
         if (funkBog->currentWidget() == toolModesSide)
             buildToolModesPage();
         funkBogChange();
     });
-    return funkBog;
 }
 
 void Tmainform::buildToolModesPage()
@@ -274,13 +273,14 @@ void Tmainform::buildToolModesPage()
         disableWhileOpen(MainSettings::ToolWindow(tool));
 }
 
-QWidget *Tmainform::buildOptionsBook()
+void Tmainform::buildOptionsBook()
 {
     Programbog = new QTabWidget;
     Programbog->setObjectName("Programbog");
+    Hovedbog->addTab(Programbog, "Egenskaber");
 
     // 0: general
-    auto *general = new QWidget;
+    auto *general = widgets::addPage(Programbog, "Design");
     auto *generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(new QLabel("Vælg programdesign", general));
     designBox = new QComboBox(general);
@@ -325,10 +325,9 @@ QWidget *Tmainform::buildOptionsBook()
     startUpLayout->addStretch(1);
     generalLayout->addWidget(startUp);
     generalLayout->addStretch();
-    Programbog->addTab(general, "Design");
 
     // 1: clipboard
-    auto *klipbord = new QWidget;
+    auto *klipbord = widgets::addPage(Programbog, "Klipbord");
     auto *klipbordLayout = new QVBoxLayout(klipbord);
     KlipbordsCheck = widgets::check("KlipbordsCheck", "Anvend samme klipbord", klipbord, false,
                                     actions->action("aSammeKlipbord")->statusTip());
@@ -340,10 +339,9 @@ QWidget *Tmainform::buildOptionsBook()
     klipbordLayout->addWidget(widgets::note(
         "Denne egenskab kan kun ændres, hvis alle stifindere og andre elementer er lukkede.", klipbord));
     klipbordLayout->addStretch();
-    Programbog->addTab(klipbord, "Klipbord");
 
     // 2: structures
-    auto *strukturer = new QWidget;
+    auto *strukturer = widgets::addPage(Programbog, "Strukturer");
     auto *strukturLayout = new QVBoxLayout(strukturer);
     auto *fonts = new QFormLayout;
     Fontbox = new QComboBox(strukturer);
@@ -383,10 +381,9 @@ QWidget *Tmainform::buildOptionsBook()
     maxLayout->addWidget(widgets::note("elementer i søgelisterne", maxBox), 1);
     strukturLayout->addWidget(maxBox);
     strukturLayout->addStretch();
-    Programbog->addTab(strukturer, "Strukturer");
 
     // 3: safety
-    auto *sikkerhed = new QWidget;
+    auto *sikkerhed = widgets::addPage(Programbog, "Sikkerhed");
     auto *sikkerhedLayout = new QVBoxLayout(sikkerhed);
     sikkerhedsCheck = widgets::check("sikkerhedsCheck", "Informer", sikkerhed);
     sikkerhedsCheck->setChecked(true);
@@ -404,10 +401,9 @@ QWidget *Tmainform::buildOptionsBook()
     sikkerhedLayout->addWidget(
         widgets::note("Hints vises som små tekstbokse, mens en funktion kører.", sikkerhed));
     sikkerhedLayout->addStretch();
-    Programbog->addTab(sikkerhed, "Sikkerhed");
 
     // 4: visible pages
-    auto *sider = new QWidget;
+    auto *sider = widgets::addPage(Programbog, "Sider");
     auto *siderLayout = new QVBoxLayout(sider);
     siderLayout->addWidget(widgets::note("Vælg hvilke sider der vises i venstre panel.", sider));
     tabVisCheck1 = widgets::check("tabVisCheck1", "Søg på nettet", sider);
@@ -421,7 +417,6 @@ QWidget *Tmainform::buildOptionsBook()
         connect(box, &QCheckBox::clicked, this, [this] { bestemTabs(); });
     }
     siderLayout->addStretch();
-    Programbog->addTab(sider, "Sider");
 
     connect(designBox, &QComboBox::activated, this, [this] { designBoxChange(); });
     bindSettings();
@@ -436,7 +431,6 @@ QWidget *Tmainform::buildOptionsBook()
     connect(maxNedKnap, &QToolButton::clicked, this, [this] { maxNedKnapClick(); });
     connect(Programbog, &QTabWidget::currentChanged, this, [this] { ProgrambogChange(); });
     Programbog->tabBar()->setUsesScrollButtons(true);
-    return Programbog;
 }
 
 QWidget *Tmainform::buildCurrentElementBar()
@@ -556,9 +550,9 @@ void Tmainform::buildUi()
     Hovedbog->setObjectName("Hovedbog");
     Hovedbog->setTabPosition(QTabWidget::West);
     Hovedbog->setUsesScrollButtons(true);
-    Hovedbog->addTab(buildFunctionsPage(), "Funktioner");
+    buildFunctionsPage();
 
-    programmerSide = new QWidget;
+    programmerSide = widgets::addPage(Hovedbog, "Programmer");
     programmerSide->setObjectName("programmerSide");
     auto *programLayout = new QVBoxLayout(programmerSide);
     programLabel = new QLabel("Valgte program", programmerSide);
@@ -585,26 +579,23 @@ void Tmainform::buildUi()
     programButtons->addStretch(1);
     programLayout->addLayout(programButtons);
     programLayout->addWidget(visProgrammer);
-    Hovedbog->addTab(programmerSide, "Programmer");
 
-    globusSide = new QWidget;
+    globusSide = widgets::addPage(Hovedbog, "Søg på nettet");
     globusSide->setObjectName("globusSide");
-    Hovedbog->addTab(globusSide, "Søg på nettet");
-    notatSide = buildNotatPage();
-    Hovedbog->addTab(notatSide, "Notater");
-    Hovedbog->addTab(buildOptionsBook(), "Egenskaber");
+    buildNotatPage();
+    buildOptionsBook();
 
     infoBogen = new QTabWidget;
     infoBogen->setObjectName("infoBogen");
-    Struktur = new TStruktur;
+    Hovedbog->addTab(infoBogen, "Information");
+    // The contents tree with its buttons; the buttons are added with the help pages.
+    Struktur = new TStruktur(widgets::addPage(infoBogen, "Struktur"));
     Struktur->setObjectName("Struktur");
     Struktur->SetDataOn(true);
     Struktur->SetFlytmode(TStruktur::SidstINiveau);
-    infoBogen->addTab(Struktur, "Struktur");
     infoBogen->addTab(new QWidget, "Søg");
-    Hovedbog->addTab(infoBogen, "Information");
 
-    genvejsSide = new QWidget;
+    genvejsSide = widgets::addPage(Hovedbog, "Program genveje");
     genvejsSide->setObjectName("genvejsSide");
     auto *genvejsLayout = new QVBoxLayout(genvejsSide);
     genvejsLayout->setContentsMargins(0, 0, 0, 0);
@@ -613,10 +604,8 @@ void Tmainform::buildUi()
     for (const char *page : {"Funktioner", "Programmer", "F taster", "Ctrl+"})
         genvejsBog->addTab(new QWidget, page);
     genvejsLayout->addWidget(genvejsBog);
-    Hovedbog->addTab(genvejsSide, "Program genveje");
-    oversigtSide = new QWidget;
+    oversigtSide = widgets::addPage(Hovedbog, "Indhold");
     oversigtSide->setObjectName("oversigtSide");
-    Hovedbog->addTab(oversigtSide, "Indhold");
     connect(Hovedbog, &QTabWidget::currentChanged, this, [this] {
         buildShownPage();
         HovedbogChange();

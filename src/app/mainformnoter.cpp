@@ -88,10 +88,11 @@ void Tmainform::buildNoteActions()
 // ---------------------------------------------------------------------------------------------
 // Notes
 
-QWidget *Tmainform::buildNotatPage()
+void Tmainform::buildNotatPage()
 {
-    auto *page = new QWidget;
+    auto *page = widgets::addPage(Hovedbog, "Notater");
     page->setObjectName("notatSide");
+    notatSide = page;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel("Overskrift", page));
     auto *headingRow = new QHBoxLayout;
@@ -166,7 +167,6 @@ QWidget *Tmainform::buildNotatPage()
             ->setEnabled(selection);
         menu.exec(notatMemo->mapToGlobal(at));
     });
-    return page;
 }
 
 void Tmainform::loadNotater()

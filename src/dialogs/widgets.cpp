@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace widgets {
@@ -123,6 +124,13 @@ private:
 };
 
 } // namespace
+
+QWidget *addPage(QTabWidget *book, const QString &caption)
+{
+    auto *page = new QWidget;
+    book->addTab(page, caption);
+    return page;
+}
 
 void onFirstShow(QWidget *widget, std::function<void()> step)
 {

@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QToolButton;
 class QWidget;
 class RadioGroup;
@@ -54,6 +55,9 @@ QToolButton *actionButton(QAction *action, QWidget *parent, const ButtonLook &lo
 // A button of its own caption that runs `action` and is enabled exactly while the action is;
 // without an action it stays disabled.
 void bindToAction(QAbstractButton *button, QAction *action);
+// A new page of `book`, added before anything is put on it: a widget made inside a window takes
+// its style once, where a page filled first is styled again, whole, when it is added.
+QWidget *addPage(QTabWidget *book, const QString &caption);
 // Runs `step` once, just before `widget` is first shown (not at all when it never is).
 void onFirstShow(QWidget *widget, std::function<void()> step);
 
