@@ -448,6 +448,14 @@ void Tmainform::FormCreate()
 {
     qApp->installEventFilter(this); // hints: status line or tooltips
     opstart = true;
+    // Before the options: a saved page of "Dos" makes that page's list at once.
+    dosFiler = new TReopenFilerY(this);
+    dosFiler->SetItemfile(OptMappe + "dosfiler.txt");
+    dosFiler->SetOnDblListeKlik(
+        [this](const QString &caption, const QString &path) { dosListeDblKlik(caption, path); });
+    dosFiler->SetOnListeKlik(
+        [this](const QString &caption, const QString &path) { dosListeKlik(caption, path); });
+    dosFiler->SetItemtype(itFil);
     HentOpt();
     setupTray();
     updateConsoleButtons();
@@ -493,14 +501,6 @@ void Tmainform::FormCreate()
     visProgrammerClick();
     setMinimumHeight(kMinimumHeight);
 
-    dosFiler = new TReopenFilerY(this);
-    dosFiler->SetItemfile(OptMappe + "dosfiler.txt");
-    dosFiler->SetListeBoks(dosBoxen);
-    dosFiler->SetOnDblListeKlik(
-        [this](const QString &caption, const QString &path) { dosListeDblKlik(caption, path); });
-    dosFiler->SetOnListeKlik(
-        [this](const QString &caption, const QString &path) { dosListeKlik(caption, path); });
-    dosFiler->SetItemtype(itFil);
     // Without an options folder the list could not be saved; that has been told already.
     if (core::directoryExists(OptMappe) && !core::fileExists(dosFiler->itemfile()))
         listInstalledDosCommands();

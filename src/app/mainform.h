@@ -549,6 +549,8 @@ private:
     void buildDosActions();
     void buildNoteActions();
     void buildDosPage();
+    // The Dos page's contents, made when the page is first chosen.
+    void buildDosContents();
     void buildNotatPage();
     void buildGlobusPage();
     // A memo's text as the lines of a line file.

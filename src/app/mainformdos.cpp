@@ -62,27 +62,29 @@ void Tmainform::buildDosActions()
     actions->add(
         "aInsertDos", "Gem", {}, "Indfør kommandoen i kommandolisten", [this] { aInsertDosExecute(); },
         [this, changed] {
-            return !dosEdit->text().isEmpty() && !dosMemo->toPlainText().isEmpty() &&
+            return dosEdit && !dosEdit->text().isEmpty() && !dosMemo->toPlainText().isEmpty() &&
                    changed(dosEdit, dosMemo);
         });
     actions->add(
         "aNyDos", "Ny", {}, "Klargør til ny kommando", [this] { aNyDosExecute(); },
-        [this] { return !dosEdit->text().isEmpty() || !dosMemo->toPlainText().isEmpty(); });
+        [this] { return dosEdit && (!dosEdit->text().isEmpty() || !dosMemo->toPlainText().isEmpty()); });
     actions->add(
         "aRediger", "Rediger", {}, "Rediger valgte", [this] { aRedigerExecute(); },
-        [this] { return dosBoxen->currentRow() >= 0; });
+        [this] { return dosBoxen && dosBoxen->currentRow() >= 0; });
     actions->add(
         "aSletDos", "Slet valgte", {}, "Slet valgte", [this] { aSletDosExecute(); },
-        [this] { return dosBoxen->currentRow() >= 0; });
+        [this] { return dosBoxen && dosBoxen->currentRow() >= 0; });
     actions->add(
         "aSletAltDos", "Slet alt", {}, "Sletter alle kommandoer, der er indført i listen",
-        [this] { dosFiler->SletAlleItems(); }, [this] { return dosBoxen->count() > 0; });
+        [this] { dosFiler->SletAlleItems(); }, [this] { return dosBoxen && dosBoxen->count() > 0; });
     actions->add(
         "aDosOp", "", {}, "Flyt valgte op", [this] { aDosOpExecute(); },
-        [this] { return dosBoxen->currentRow() > 0; });
+        [this] { return dosBoxen && dosBoxen->currentRow() > 0; });
     actions->add(
         "aDosNed", "", {}, "Flyt valgte ned", [this] { aDosNedExecute(); },
-        [this] { return dosBoxen->currentRow() >= 0 && dosBoxen->currentRow() < dosBoxen->count() - 1; });
+        [this] {
+            return dosBoxen && dosBoxen->currentRow() >= 0 && dosBoxen->currentRow() < dosBoxen->count() - 1;
+        });
     actions->add("aGoBoks", "Kørkassen", {}, "Åbner Kør-kassen", [this] { aGoBoksExecute(); });
     actions->add(
         "googleUrlDos", "", {}, "Søg efter kommandoen med Google",
@@ -90,7 +92,7 @@ void Tmainform::buildDosActions()
             openWebAddress(
                 core::webSearchAddress(QString(kFirstSearchEngine) + "/search?q=", dosEdit->text()));
         },
-        [this] { return !dosEdit->text().isEmpty(); });
+        [this] { return dosEdit && !dosEdit->text().isEmpty(); });
 }
 
 void Tmainform::buildDosPage()
@@ -98,6 +100,16 @@ void Tmainform::buildDosPage()
     dosBog = new QTabWidget;
     dosBog->setObjectName("dosBog");
     funkBog->addTab(dosBog, "Dos");
+    dosSide1 = widgets::addPage(dosBog, "Dos kommandoer");
+    dosSide1->setObjectName("dosSide1");
+    dosSide2 = widgets::addPage(dosBog, "Indfør kommandoer");
+    dosSide2->setObjectName("dosSide2");
+}
+
+void Tmainform::buildDosContents()
+{
+    if (dosBoxen)
+        return;
     const auto look = [](const char *icon) {
         return widgets::ButtonLook(icon, Qt::ToolButtonTextBesideIcon, QSize(16, 16));
     };
@@ -105,8 +117,6 @@ void Tmainform::buildDosPage()
         return widgets::ButtonLook(icon, Qt::ToolButtonIconOnly, QSize(16, 16));
     };
 
-    dosSide1 = widgets::addPage(dosBog, "Dos kommandoer");
-    dosSide1->setObjectName("dosSide1");
     auto *side1 = new QVBoxLayout(dosSide1);
     dosBoxen = new QListWidget(dosSide1);
     dosBoxen->setObjectName("dosBoxen");
@@ -145,7 +155,7 @@ void Tmainform::buildDosPage()
     SpeedButton81 = plainButton("SpeedButton81", "", "utilities-terminal", kPowerShellHint, dosSide1);
     dosKnap = plainButton("dosKnap", "", "utilities-terminal", "Åben en dos-konsol", dosSide1);
     // Names a theme may lack wait until the page is seen: a miss reads the index of every theme
-    // the theme inherits, the slowest single step of the start.
+    // the theme inherits.
     widgets::onFirstShow(dosSide1, [this] {
         dosKnap->setIcon(QIcon::fromTheme("terminal", QIcon::fromTheme("utilities-terminal")));
         SpeedButton81->setIcon(
@@ -157,8 +167,6 @@ void Tmainform::buildDosPage()
     row2->addStretch(1);
     side1->addLayout(row2);
 
-    dosSide2 = widgets::addPage(dosBog, "Indfør kommandoer");
-    dosSide2->setObjectName("dosSide2");
     auto *side2 = new QVBoxLayout(dosSide2);
     side2->addWidget(new QLabel("Kommando", dosSide2));
     auto *commandRow = new QHBoxLayout;
@@ -186,6 +194,10 @@ void Tmainform::buildDosPage()
     connect(dosKnap, &QToolButton::clicked, this, [this] { dosKnapClick(); });
     connect(SpeedButton81, &QToolButton::clicked, this, [this] { SpeedButton81Click(); });
     connect(dosBoxen, &QListWidget::currentRowChanged, actions, [this] { actions->updateAll(); });
+    dosFiler->SetListeBoks(dosBoxen);
+    dosFiler->MakeListeMenu();
+    updateConsoleButtons();
+    actions->updateAll();
 }
 
 void Tmainform::aInsertDosExecute()
@@ -369,6 +381,8 @@ void Tmainform::SpeedButton81Click()
 void Tmainform::updateConsoleButtons()
 {
     // PowerShell is there on Windows; elsewhere only when it is installed, and the button says so.
+    if (!SpeedButton81)
+        return;
     const bool powerShell = core::consoleAvailable(true);
     SpeedButton81->setEnabled(powerShell);
     const QString hint = powerShell ? QString(kPowerShellHint)

@@ -238,6 +238,8 @@ void Tmainform::buildFunctionsPage()
     connect(funkBog, &QTabWidget::currentChanged, this, [this] {
         if (funkBog->currentWidget() == toolModesSide)
             buildToolModesPage();
+        else if (funkBog->currentWidget() == dosBog)
+            buildDosContents();
         funkBogChange();
     });
 }

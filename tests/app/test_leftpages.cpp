@@ -66,6 +66,12 @@ QStringList rows(const QListWidget *box)
     return texts;
 }
 
+// The Dos page, chosen as the user chooses it: its controls are made then.
+void chooseDosPage(Tmainform &window)
+{
+    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(2);
+}
+
 // Saves a command through the page, as the user does.
 void saveCommand(Tmainform &window, const QString &command, const QString &description)
 {
@@ -123,6 +129,7 @@ void TestLeftPages::commandIsSavedAndSavingItAgainAsksBeforeOverwriting()
     TestDrives drives;
     Tmainform window;
     internals(window).dosFiler->HentReopenFiler();
+    chooseDosPage(window);
     ScriptedResponder responder;
     saveCommand(window, "ipconfig", "Viser netværkskortets adresser.\nÆndres ikke.");
     saveCommand(window, "tree", "Mappetræet");
@@ -187,6 +194,7 @@ void TestLeftPages::commandTextsNoFileCanBeNamedAreRefused()
     TestDrives drives;
     Tmainform window;
     internals(window).dosFiler->HentReopenFiler();
+    chooseDosPage(window);
     ScriptedResponder responder;
     saveCommand(window, command, "Beskrivelse");
     QCOMPARE(responder.texts().size(), 1);
@@ -206,6 +214,7 @@ void TestLeftPages::sortingIsCaseBlindAndKeptOnlyWhenSaved()
     TestDrives drives;
     Tmainform window;
     internals(window).dosFiler->HentReopenFiler();
+    chooseDosPage(window);
     ScriptedResponder responder;
     for (const char *command : {"b", "A", "c", "ab"})
         saveCommand(window, command, "x");
@@ -247,6 +256,7 @@ void TestLeftPages::sortingPutsDanishLettersAfterZ()
     TestDrives drives;
     Tmainform window;
     internals(window).dosFiler->HentReopenFiler();
+    chooseDosPage(window);
     ScriptedResponder responder;
     for (const char *command : {"årsag", "Ønske", "z", "æble", "Å"})
         saveCommand(window, command, "x");
@@ -260,6 +270,7 @@ void TestLeftPages::deletingKeepsTheFileAndSelectsTheNeighbour()
     TestDrives drives;
     Tmainform window;
     internals(window).dosFiler->HentReopenFiler();
+    chooseDosPage(window);
     ScriptedResponder responder;
     for (const char *command : {"en", "to", "tre"})
         saveCommand(window, command, "x");
@@ -294,6 +305,7 @@ void TestLeftPages::vanishedCommandFileIsNamedAndTheDescriptionStays()
     TestDrives drives;
     Tmainform window;
     internals(window).dosFiler->HentReopenFiler();
+    chooseDosPage(window);
     ScriptedResponder responder;
     saveCommand(window, "en", "første");
     saveCommand(window, "to", "anden");
@@ -315,6 +327,7 @@ void TestLeftPages::consolesOpenInTheFolderOfTheCurrentElement()
     placeProgram(bin, "xterm");
     drives.backEnd().setConsoleSearch(bin.path().toStdString(), "");
     Tmainform window;
+    chooseDosPage(window);
     ScriptedResponder responder;
     auto &calls = drives.backEnd().shellCalls;
 
@@ -537,6 +550,7 @@ void TestLeftPages::notesAndDescriptionsFromALinuxEditorReadAndSaveInOneEncoding
     QCOMPARE(child<QPlainTextEdit>(&window, "notatMemo")->toPlainText(),
              QString("Æbler og blåbær\nØl\nSødmælk"));
 
+    chooseDosPage(window);
     internals(window).dosListeKlik("ping", kDos + "ping.txt");
     QCOMPARE(child<QPlainTextEdit>(&window, "MemoDos")->toPlainText(),
              QString("Svarer værten på første pakke?"));
@@ -580,6 +594,7 @@ void TestLeftPages::webSearchAppendsTheWordAsTyped()
     window.actions->updateAll();
     QVERIFY(tube->isEnabled() && !google->isEnabled());
     tube->trigger();
+    chooseDosPage(window);
     type(child<QLineEdit>(&window, "dosEdit"), "dir /s");
     window.actions->updateAll();
     window.actions->action("googleUrlDos")->trigger();

@@ -574,6 +574,7 @@ void TestMainform::damagedListFilesStillStartAndAreWrittenBackValid()
     QCOMPARE(child<QLabel>(&window, "programLabel")->text(),
              QString("Skriv")); // the current program's caption
     QCOMPARE(child<QLabel>(&window, "infobarPanel0")->text(), QString("Skriv"));
+    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(2);
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->count(), 2);
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->item(0)->text(), QString("dir"));
 
