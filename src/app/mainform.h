@@ -552,6 +552,8 @@ private:
     // The Dos page's contents, made when the page is first chosen.
     void buildDosContents();
     void buildNotatPage();
+    // The notes page's contents, made when the page is first chosen.
+    void buildNotatContents();
     void buildGlobusPage();
     // A memo's text as the lines of a line file.
     static QStringList memoLines(const QPlainTextEdit *memo);

@@ -577,6 +577,8 @@ void Tmainform::buildShownPage()
     QWidget *page = Hovedbog->currentWidget();
     if (page == globusSide)
         buildGlobusPage();
+    else if (page == notatSide)
+        buildNotatContents();
     else if (page == genvejsSide)
         buildKeyLists();
     else if (page == oversigtSide)

@@ -35,19 +35,19 @@ void Tmainform::buildNoteActions()
         "aGemNotat", "Gem", QKeySequence("Ctrl+G"), "Gem nuværende notat: Ctrl+G",
         [this] { aGemNotatExecute(); },
         [this] {
-            return (notatEdit->isModified() || notatMemo->document()->isModified()) &&
+            return notatEdit && (notatEdit->isModified() || notatMemo->document()->isModified()) &&
                    !notatEdit->text().isEmpty();
         });
     actions->add(
         "aHentNotat", "Hent", QKeySequence("Ctrl+H"), "Hent valgte notat: Ctrl+H",
-        [this] { aHentNotatExecute(); }, [this] { return notatBox->currentRow() >= 0; });
+        [this] { aHentNotatExecute(); }, [this] { return notatBox && notatBox->currentRow() >= 0; });
     actions->add(
         "googleUrl2", "", {}, "Søg efter overskriften med Google",
         [this] {
             openWebAddress(
                 core::webSearchAddress(QString(kFirstSearchEngine) + "/search?q=", notatEdit->text()));
         },
-        [this] { return !notatEdit->text().isEmpty(); });
+        [this] { return notatEdit && !notatEdit->text().isEmpty(); });
 
     // Until its page is first shown, the fields are empty.
     auto searchable = [this] {
@@ -90,9 +90,23 @@ void Tmainform::buildNoteActions()
 
 void Tmainform::buildNotatPage()
 {
-    auto *page = widgets::addPage(Hovedbog, "Notater");
-    page->setObjectName("notatSide");
-    notatSide = page;
+    notatSide = widgets::addPage(Hovedbog, "Notater");
+    notatSide->setObjectName("notatSide");
+    // Ctrl+G and Ctrl+H save and load a note while the notes page has the focus; in an explorer
+    // window the same keys save and load its tree.
+    for (const char *name : {"aGemNotat", "aHentNotat"}) {
+        QAction *action = actions->action(name);
+        removeAction(action);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        notatSide->addAction(action);
+    }
+}
+
+void Tmainform::buildNotatContents()
+{
+    QWidget *page = notatSide;
+    if (page->layout())
+        return;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel("Overskrift", page));
     auto *headingRow = new QHBoxLayout;
@@ -140,15 +154,6 @@ void Tmainform::buildNotatPage()
     notatBox->setItemDelegate(new ListRowDelegate(ListRowDelegate::Mark::Square, std::nullopt, notatBox));
     layout->addWidget(notatBox, 2);
 
-    // Ctrl+G and Ctrl+H save and load a note while the notes page has the focus; in an explorer
-    // window the same keys save and load its tree.
-    for (const char *name : {"aGemNotat", "aHentNotat"}) {
-        QAction *action = actions->action(name);
-        removeAction(action);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        page->addAction(action);
-    }
-
     connect(notatEdit, &QLineEdit::textEdited, this, [this] { nytNotatNavn = true; });
     connect(notatBox, &QListWidget::itemDoubleClicked, this, [this] { notatBoxDblClick(); });
     connect(notatBox, &QListWidget::currentRowChanged, actions, [this] { actions->updateAll(); });
@@ -167,10 +172,14 @@ void Tmainform::buildNotatPage()
             ->setEnabled(selection);
         menu.exec(notatMemo->mapToGlobal(at));
     });
+    loadNotater();
+    actions->updateAll();
 }
 
 void Tmainform::loadNotater()
 {
+    if (!notatBox)
+        return; // read when the page is first chosen
     notatBox->clear();
     notatEdit->clear();
     std::vector<platform::FindData> entries;

@@ -72,6 +72,12 @@ void chooseDosPage(Tmainform &window)
     child<QTabWidget>(&window, "funkBog")->setCurrentIndex(2);
 }
 
+// The notes page, chosen as the user chooses it: its controls are made and the notes read then.
+void chooseNotesPage(Tmainform &window)
+{
+    child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(3);
+}
+
 // Saves a command through the page, as the user does.
 void saveCommand(Tmainform &window, const QString &command, const QString &description)
 {
@@ -396,7 +402,7 @@ void TestLeftPages::noteWithDanishLettersIsSavedListedAndReadBack()
     QDir().mkpath(drives.host(kNoter + "Mappe.txt"));
     drives.writeBytes(kNoter + "andet.doc", "x");
     Tmainform window;
-    internals(window).loadNotater();
+    chooseNotesPage(window);
     QCOMPARE(rows(child<QListWidget>(&window, "notatBox")), QStringList{"Gammel"});
     QCOMPARE(child<QLabel>(&window, "NotatLabel")->text(), QString("Eksisterende notater: 1"));
     ScriptedResponder responder;
@@ -460,7 +466,7 @@ void TestLeftPages::noteHeadingsNoFileCanBeNamedAreRefused()
     QFETCH(QString, heading);
     TestDrives drives;
     Tmainform window;
-    internals(window).loadNotater();
+    chooseNotesPage(window);
     ScriptedResponder responder;
     QTest::keyClicks(child<QLineEdit>(&window, "notatEdit"), heading);
     type(child<QPlainTextEdit>(&window, "notatMemo"), "Må ikke gå tabt");
@@ -481,7 +487,7 @@ void TestLeftPages::overwritingAndLeavingANoteAsk()
     TestDrives drives;
     drives.writeBytes(kNoter + "Plan.txt", "gammel plan\r\n");
     Tmainform window;
-    internals(window).loadNotater();
+    chooseNotesPage(window);
     ScriptedResponder responder;
     const QString overwrite = "Filnavn:\r" + kNoter + "Plan.txt\rSkal denne fil overskrives?";
 
@@ -529,7 +535,7 @@ void TestLeftPages::notesAndDescriptionsFromALinuxEditorReadAndSaveInOneEncoding
     drives.writeBytes(kNoter + "Indkøb.txt", "Æbler og blåbær\nØl\n");
     drives.writeBytes(kDos + "ping.txt", "Svarer værten på første pakke?\n");
     Tmainform window;
-    internals(window).loadNotater();
+    chooseNotesPage(window);
     ScriptedResponder responder;
     child<QListWidget>(&window, "notatBox")->setCurrentRow(0);
     trigger(&window, "aHentNotat");
@@ -598,6 +604,7 @@ void TestLeftPages::webSearchAppendsTheWordAsTyped()
     type(child<QLineEdit>(&window, "dosEdit"), "dir /s");
     window.actions->updateAll();
     window.actions->action("googleUrlDos")->trigger();
+    chooseNotesPage(window);
     type(child<QLineEdit>(&window, "notatEdit"), "Ærø");
     window.actions->updateAll();
     window.actions->action("googleUrl2")->trigger();
