@@ -316,6 +316,19 @@ core::OptionTable Tmainform::optionTable()
 
 void Tmainform::showSettings()
 {
+    showOptions();
+    showToolModes();
+    visProgrammer->setItemIndex(m_settings.programsView);
+}
+
+void Tmainform::showOptions()
+{
+    if (!designBox)
+        return;
+    designBox->blockSignals(true);
+    designBox->setCurrentIndex(designBox->findText(designName));
+    designBox->blockSignals(false);
+    KlipbordsCheck->setChecked(m_settings.sharedClipboard);
     setComboIndex(Fontbox, m_settings.treeFontSizeIndex);
     setComboIndex(FontnavnBox, m_settings.treeFontNameIndex);
     CheckStrukturLinjer->setChecked(m_settings.treeLines);
@@ -328,8 +341,6 @@ void Tmainform::showSettings()
     maxFindEdit->setText(QString::number(m_settings.maxElementer));
     trayCheck->setChecked(m_settings.trayIcon);
     minimerCheck->setChecked(m_settings.minimizeAtStart);
-    showToolModes();
-    visProgrammer->setItemIndex(m_settings.programsView);
     for (std::size_t i = 0; i < 4; ++i)
         pageChecks()[i]->setChecked(m_settings.pagesShown[i]);
 }
@@ -364,8 +375,6 @@ void Tmainform::bindSettings()
             [this](int index) { m_settings.structureForm = index; });
     connect(bogfanerBox, &RadioGroup::itemIndexChanged, this,
             [this](int index) { m_settings.tabLook = index; });
-    connect(visProgrammer, &RadioGroup::itemIndexChanged, this,
-            [this](int index) { m_settings.programsView = index; });
     for (std::size_t i = 0; i < 4; ++i)
         connect(pageChecks()[i], &QCheckBox::toggled, this,
                 [this, i](bool on) { m_settings.pagesShown[i] = on; });
@@ -468,7 +477,6 @@ void Tmainform::FormCreate()
     Struktur->SetHtmlmappe(Struktur->FInfomappe + "Design og funktioner\\");
     Struktur->HentStruktur();
     antalLabel->setText(QString::number(Struktur->allNodes().size()));
-    KlipbordsCheck->setChecked(m_settings.sharedClipboard);
     bestemTabs();
 
     if (m_settings.shortcutsFolder.isEmpty() || !core::directoryExists(m_settings.shortcutsFolder)) {
@@ -478,14 +486,7 @@ void Tmainform::FormCreate()
     }
 
     applyDesign();
-    designBox->blockSignals(true);
-    designBox->clear();
-    designBox->addItems(styles::names());
-    designBox->setMaxVisibleItems(designBox->count());
-    designBox->setCurrentIndex(designBox->findText(designName));
-    designBox->blockSignals(false);
-
-    maxFindEdit->setText(QString::number(m_settings.maxElementer));
+    showOptions();
     keepOnScreen();
 
     MenuExe->SetItemfile(OptMappe + "ProgItem.txt");
@@ -602,6 +603,13 @@ void Tmainform::closeEvent(QCloseEvent *event)
 void Tmainform::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    showWindowSize();
+}
+
+void Tmainform::showWindowSize()
+{
+    if (!breddeLabel)
+        return;
     breddeLabel->setText("Bredde: " + QString::number(width()));
     hojdeLabel->setText("Højde: " + QString::number(height()));
 }

@@ -558,6 +558,12 @@ private:
     // A memo's text as the lines of a line file.
     static QStringList memoLines(const QPlainTextEdit *memo);
     void buildOptionsBook();
+    // The options pages' controls, made when the page is first chosen.
+    void buildOptionsContents();
+    // The options pages' controls from the settings, once they are made.
+    void showOptions();
+    void showWindowSize();
+    void showTrayAvailability();
     QWidget *buildCurrentElementBar();
     void buildStatusBar();
     void buildProgramsMenu();
@@ -583,6 +589,8 @@ private:
     bool isStandardSize() const;
 
     MainSettings m_settings;
+    // No system tray this run: the tray option is shown disabled.
+    bool m_trayMissing = false;
 };
 
 // The one main window of the run.

@@ -579,6 +579,8 @@ void Tmainform::buildShownPage()
         buildGlobusPage();
     else if (page == notatSide)
         buildNotatContents();
+    else if (page == Programbog)
+        buildOptionsContents();
     else if (page == genvejsSide)
         buildKeyLists();
     else if (page == oversigtSide)

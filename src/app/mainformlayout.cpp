@@ -174,7 +174,10 @@ void Tmainform::buildActions()
     actions->add(
         "aSammeKlipbord", "Anvend samme klipbord", {},
         "Hvis valgt bruger alle stifindere samme klipbord og ellers hvert sit",
-        [this] { m_settings.sharedClipboard = KlipbordsCheck->isChecked(); },
+        [this] {
+            if (KlipbordsCheck)
+                m_settings.sharedClipboard = KlipbordsCheck->isChecked();
+        },
         [this] { return openChildWindows() == 0; });
     actions->add("aPanelV", "Vis/Skjul", QKeySequence("F8"), "Luk eller åben venstre panel: F8",
                  [this] { aPanelVExecute(); });
@@ -280,9 +283,18 @@ void Tmainform::buildOptionsBook()
     Programbog = new QTabWidget;
     Programbog->setObjectName("Programbog");
     Hovedbog->addTab(Programbog, "Egenskaber");
+    for (const char *caption : {"Design", "Klipbord", "Strukturer", "Sikkerhed", "Sider"})
+        widgets::addPage(Programbog, caption);
+    connect(Programbog, &QTabWidget::currentChanged, this, [this] { ProgrambogChange(); });
+    Programbog->tabBar()->setUsesScrollButtons(true);
+}
 
+void Tmainform::buildOptionsContents()
+{
+    if (designBox)
+        return;
     // 0: general
-    auto *general = widgets::addPage(Programbog, "Design");
+    QWidget *general = Programbog->widget(0);
     auto *generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(new QLabel("Vælg programdesign", general));
     designBox = new QComboBox(general);
@@ -329,7 +341,7 @@ void Tmainform::buildOptionsBook()
     generalLayout->addStretch();
 
     // 1: clipboard
-    auto *klipbord = widgets::addPage(Programbog, "Klipbord");
+    QWidget *klipbord = Programbog->widget(1);
     auto *klipbordLayout = new QVBoxLayout(klipbord);
     KlipbordsCheck = widgets::check("KlipbordsCheck", "Anvend samme klipbord", klipbord, false,
                                     actions->action("aSammeKlipbord")->statusTip());
@@ -343,7 +355,7 @@ void Tmainform::buildOptionsBook()
     klipbordLayout->addStretch();
 
     // 2: structures
-    auto *strukturer = widgets::addPage(Programbog, "Strukturer");
+    QWidget *strukturer = Programbog->widget(2);
     auto *strukturLayout = new QVBoxLayout(strukturer);
     auto *fonts = new QFormLayout;
     Fontbox = new QComboBox(strukturer);
@@ -385,7 +397,7 @@ void Tmainform::buildOptionsBook()
     strukturLayout->addStretch();
 
     // 3: safety
-    auto *sikkerhed = widgets::addPage(Programbog, "Sikkerhed");
+    QWidget *sikkerhed = Programbog->widget(3);
     auto *sikkerhedLayout = new QVBoxLayout(sikkerhed);
     sikkerhedsCheck = widgets::check("sikkerhedsCheck", "Informer", sikkerhed);
     sikkerhedsCheck->setChecked(true);
@@ -405,7 +417,7 @@ void Tmainform::buildOptionsBook()
     sikkerhedLayout->addStretch();
 
     // 4: visible pages
-    auto *sider = widgets::addPage(Programbog, "Sider");
+    QWidget *sider = Programbog->widget(4);
     auto *siderLayout = new QVBoxLayout(sider);
     siderLayout->addWidget(widgets::note("Vælg hvilke sider der vises i venstre panel.", sider));
     tabVisCheck1 = widgets::check("tabVisCheck1", "Søg på nettet", sider);
@@ -431,8 +443,13 @@ void Tmainform::buildOptionsBook()
     connect(vhaFunkCheck, &QCheckBox::clicked, this, [this] { blokerCheckClick(); });
     connect(maxOpKnap, &QToolButton::clicked, this, [this] { maxOpKnapClick(); });
     connect(maxNedKnap, &QToolButton::clicked, this, [this] { maxNedKnapClick(); });
-    connect(Programbog, &QTabWidget::currentChanged, this, [this] { ProgrambogChange(); });
-    Programbog->tabBar()->setUsesScrollButtons(true);
+
+    designBox->addItems(styles::names());
+    designBox->setMaxVisibleItems(designBox->count());
+    showTrayAvailability();
+    KlipbordsCheck->setEnabled(actions->action("aSammeKlipbord")->isEnabled());
+    showOptions();
+    showWindowSize();
 }
 
 QWidget *Tmainform::buildCurrentElementBar()
@@ -566,6 +583,8 @@ void Tmainform::buildUi()
     visProgrammer = new RadioGroup("Visningstyper", {"Opstil som liste", "Opstil flydende"}, programmerSide);
     visProgrammer->setObjectName("visProgrammer");
     visProgrammer->setItemIndex(0);
+    connect(visProgrammer, &RadioGroup::itemIndexChanged, this,
+            [this](int index) { m_settings.programsView = index; });
     connect(visProgrammer, &RadioGroup::itemClicked, this, [this] { visProgrammerClick(); });
     connect(programBox, &QListWidget::itemClicked, this, [this] { programBoxClick(); });
     connect(programBox, &QListWidget::itemDoubleClicked, this, [this] { programBoxDblClick(); });

@@ -93,14 +93,22 @@ void Tmainform::startProgTimerTimer()
     }
 }
 
+void Tmainform::showTrayAvailability()
+{
+    if (!m_trayMissing || !trayCheck)
+        return;
+    trayCheck->setEnabled(false);
+    trayCheck->setStatusTip(kNoTrayHint);
+    trayCheck->setToolTip(kNoTrayHint);
+}
+
 void Tmainform::setupTray()
 {
     // Without a tray on the desktop a minimised window would vanish: the option is then off
     // for this run (its stored value is kept) and says why.
     if (!systemTrayAvailable()) {
-        trayCheck->setEnabled(false);
-        trayCheck->setStatusTip(kNoTrayHint);
-        trayCheck->setToolTip(kNoTrayHint);
+        m_trayMissing = true;
+        showTrayAvailability();
         return;
     }
     if (!m_settings.trayIcon)

@@ -397,7 +397,9 @@ void Tmainform::aOpenStifinderExecute()
 
 void Tmainform::setBlokerChecked(bool checked)
 {
-    blokerCheck->setChecked(checked);
+    m_settings.block = checked;
+    if (blokerCheck)
+        blokerCheck->setChecked(checked);
     blokerCheckClick();
 }
 

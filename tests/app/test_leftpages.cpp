@@ -659,6 +659,7 @@ void TestLeftPages::startupEntryIsMadeAndRemovedByTheTimer()
     drives.writeBytes("C:\\Program\\zunkolvra", "#!/bin/sh\n");
     drives.writeBytes("C:\\zunKolvra\\Program\\scripts\\createShortcut", "#!/bin/sh\n");
     Tmainform window;
+    chooseOptionsPage(&window);
     ScriptedResponder responder;
     auto &calls = drives.backEnd().shellCalls;
     const QString lnk = "C:\\zunKolvra\\Tester\\Genveje\\zunKolvra.lnk";
@@ -743,6 +744,7 @@ void TestLeftPages::trayOptionNeedsATray()
     TestDrives drives;
     {
         Tmainform first;
+        chooseOptionsPage(&first);
         child<QCheckBox>(&first, "trayCheck")->setChecked(true);
         first.GemOpt();
     }
@@ -750,6 +752,7 @@ void TestLeftPages::trayOptionNeedsATray()
     {
         Tmainform::systemTrayAvailable = [] { return false; };
         Tmainform window;
+        chooseOptionsPage(&window);
         QVERIFY(child<QCheckBox>(&window, "trayCheck")->isChecked());
         QVERIFY(!child<QCheckBox>(&window, "trayCheck")->isEnabled());
         QVERIFY(child<QCheckBox>(&window, "trayCheck")->statusTip().contains("ingen system bakke"));
@@ -763,6 +766,7 @@ void TestLeftPages::trayOptionNeedsATray()
     {
         Tmainform::systemTrayAvailable = [] { return true; };
         Tmainform window;
+        chooseOptionsPage(&window);
         QVERIFY(child<QCheckBox>(&window, "trayCheck")->isEnabled());
         QVERIFY(internals(window).TrayIcon);
         QCOMPARE(internals(window).TrayIcon->toolTip(), QString("zunKolvra"));

@@ -298,6 +298,7 @@ void TestMainform::rejectedOptionsFileGivesDefaultsAndTheWelcome()
         QVERIFY(core::writeLines(kOptions, lines.mid(0, lineCount)));
     }
     Tmainform window;
+    chooseOptionsPage(&window);
     QCOMPARE(internals(window).designName, QString("Sky"));
     QCOMPARE(window.pos(), QPoint(250, 50));
     QCOMPARE(window.size(), QSize(1270, 870));
@@ -330,6 +331,7 @@ void TestMainform::badNumberStopsReadingAndResetsDefaults()
     QDir().mkpath(drives.host("C:\\zunKolvra\\Tester\\Egenskaber"));
     QVERIFY(core::writeLines(kOptions, lines));
     Tmainform window;
+    chooseOptionsPage(&window);
     // Lines 1-6 were taken, then the defaults reset style, position, size and maxElementer.
     QCOMPARE(internals(window).designName, QString("Sky"));
     QCOMPARE(window.settings().maxElementer, 120);
@@ -353,6 +355,7 @@ void TestMainform::toggleLinesShowPagesOnlyForExactlyOne()
     QDir().mkpath(drives.host("C:\\zunKolvra\\Tester\\Egenskaber"));
     QVERIFY(core::writeLines(kOptions, lines));
     Tmainform window;
+    chooseOptionsPage(&window);
     QVERIFY(!child<QTabWidget>(&window, "Hovedbog")
                  ->isTabVisible(
                      child<QTabWidget>(&window, "Hovedbog")->indexOf(child<QWidget>(&window, "globusSide"))));
@@ -375,6 +378,7 @@ void TestMainform::theControlsWriteTheSettings()
 {
     TestDrives drives;
     Tmainform window;
+    chooseOptionsPage(&window);
     // A user's clicks on the options pages change the settings, and with them the lines saved.
     child<QCheckBox>(&window, "minimerCheck")->click();
     child<QCheckBox>(&window, "tabVisCheck3")->click();
@@ -410,6 +414,12 @@ void TestMainform::allLinesRoundTrip()
     QCOMPARE(styles::current(), QString("Nat"));
     window.GemOpt();
     QCOMPARE(drives.readBytes(kOptions), before);
+    // The options page, made only when it is chosen, shows the saved choices and changes none.
+    chooseOptionsPage(&window);
+    QCOMPARE(child<QComboBox>(&window, "designBox")->currentText(), QString("Nat"));
+    QStringList shown = lines;
+    shown[22] = "4"; // the page chosen
+    QCOMPARE(window.optionLines(), shown);
 }
 
 void TestMainform::closingWritesTheOptions()
@@ -417,6 +427,7 @@ void TestMainform::closingWritesTheOptions()
     TestDrives drives;
     {
         Tmainform window;
+        chooseOptionsPage(&window);
         child<QAbstractButton>(&window, "maxOpKnap")->click();
         // Ctrl+Q takes the normal close path.
         QAction *quit = window.actions->action("aLukProgram");
@@ -443,6 +454,7 @@ void TestMainform::maxElementerStepsByTenNeverBelowTen()
 {
     TestDrives drives;
     Tmainform window;
+    chooseOptionsPage(&window);
     QCOMPARE(child<QLineEdit>(&window, "maxFindEdit")->text(), QString("120"));
     child<QAbstractButton>(&window, "maxOpKnap")->click();
     QCOMPARE(window.settings().maxElementer, 130);
@@ -471,6 +483,7 @@ void TestMainform::absurdSavedNumbersAreClamped()
     lines[27] = "-2147483648"; // GBoxV
     QVERIFY(core::writeLines(kOptions, lines));
     Tmainform window;
+    chooseOptionsPage(&window);
     // The offscreen desktop is smaller than the standard size, which is then the limit.
     QCOMPARE(window.width(), 1270);
     QCOMPARE(window.height(), 776);
@@ -518,6 +531,7 @@ void TestMainform::stylesAreOfferedAndUnknownNamesChangeNothing()
 {
     TestDrives drives;
     Tmainform window;
+    chooseOptionsPage(&window);
     QCOMPARE(child<QComboBox>(&window, "designBox")->count(), 10);
     QCOMPARE(child<QComboBox>(&window, "designBox")->currentText(), QString("Sky"));
     QCOMPARE(child<QComboBox>(&window, "designBox")->maxVisibleItems(), 10);

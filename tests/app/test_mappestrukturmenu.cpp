@@ -99,6 +99,7 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
     for (const char *folder : {"C:\\Data\\Breve\\2024", "C:\\Musik\\Jazz", "C:\\Fotos"})
         QDir().mkpath(drives.host(folder));
     Tmainform main;
+    chooseOptionsPage(&main);
     main.editSettings().triedBefore = true; // not the first start: no welcome page over the explorer window
     main.resize(1270, 870);
     main.show();
@@ -220,6 +221,7 @@ void TestMappestrukturMenu::handWrittenAndOversizedStructureFiles()
     QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(core::kMaxLineFileBytes + 1));
     big.close();
     Tmainform main;
+    chooseOptionsPage(&main);
     main.editSettings().triedBefore = true; // not the first start: no welcome page over the explorer window
     main.show();
     QTRY_COMPARE(main.explorerWindows().size(), 1);

@@ -525,6 +525,7 @@ void TestRegistry::sameClipboardOnlyWithoutChildWindows()
 {
     TestDrives drives;
     Tmainform main;
+    chooseOptionsPage(&main);
     QAction *same = main.actions->action("aSammeKlipbord");
     main.actions->updateAll();
     QVERIFY(same->isEnabled());
@@ -573,6 +574,7 @@ void TestRegistry::hintsAreTooltipsOnlyWhileAnOperationRuns()
 {
     TestDrives drives;
     Tmainform main;
+    chooseOptionsPage(&main);
     auto tooltipShown = [&] { return internals(main).hintsAsTooltips(); };
     QVERIFY(!tooltipShown());
     child<QCheckBox>(&main, "vhaFunkCheck")->setChecked(true);
@@ -597,6 +599,7 @@ void TestRegistry::activityCounterAndNotifications()
 {
     TestDrives drives;
     Tmainform main;
+    chooseOptionsPage(&main);
     main.makeNewStifinder();
     Twinform *window = main.getWinform("Stifinder 1");
     QVERIFY(internals(window).funkTilladt);

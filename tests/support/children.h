@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QObject>
+#include <QTabWidget>
 #include <QtGlobal>
 
 template<typename T> T *child(const QObject *window, const char *name)
@@ -25,4 +26,10 @@ template<typename Window> void trigger(Window *window, const char *name)
         qFatal("No command named %s", name);
     window->actions->updateAll();
     command->trigger();
+}
+
+// The main window's options page, chosen as the user chooses it: its controls are made then.
+inline void chooseOptionsPage(const QObject *mainWindow)
+{
+    child<QTabWidget>(mainWindow, "Hovedbog")->setCurrentIndex(4);
 }
