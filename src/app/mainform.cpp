@@ -24,7 +24,6 @@
 #include "structures/pictures.h"
 #include "structures/struktur.h"
 #include "structures/strukturcompo.h"
-#include "tools/info/urlform1.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,8 +87,6 @@ Tmainform::Tmainform(QWidget *parent)
     startProgTimer->setInterval(1000);
     connect(startProgTimer, &QTimer::timeout, this, [this] { startProgTimerTimer(); });
     FormCreate();
-    // The information window's page list, kept for the whole run.
-    new Turlform1(OptMappe, this);
     actions->updateAll();
 }
 
@@ -468,15 +465,6 @@ void Tmainform::FormCreate()
     HentOpt();
     setupTray();
     updateConsoleButtons();
-    Struktur->setLinjer(m_settings.treeLines);
-    // The contents of the information pages, read-only.
-    Struktur->SetStrukturfile(strukturDir + "\\struktur.txt");
-    Struktur->SetDatafile(strukturDir + "\\data.txt");
-    Struktur->SetInfomappe(strukturDir + "\\tekstfiler" + "\\");
-    Struktur->SetBilledmappe(strukturDir + "\\tekstfiler" + "\\Billeder");
-    Struktur->SetHtmlmappe(Struktur->FInfomappe + "Design og funktioner\\");
-    Struktur->HentStruktur();
-    antalLabel->setText(QString::number(Struktur->allNodes().size()));
     bestemTabs();
 
     if (m_settings.shortcutsFolder.isEmpty() || !core::directoryExists(m_settings.shortcutsFolder)) {
@@ -673,7 +661,8 @@ void Tmainform::FontnavnBoxClick()
 
 void Tmainform::CheckStrukturLinjerClick()
 {
-    Struktur->setLinjer(m_settings.treeLines);
+    if (Struktur)
+        Struktur->setLinjer(m_settings.treeLines);
     for (Twinform *window : explorerWindows())
         window->setTreeLines(m_settings.treeLines);
 }

@@ -482,7 +482,6 @@ private:
     TStruktur *Struktur = nullptr; // the contents of the information pages
     QLineEdit *EditFind = nullptr; // the help search
     QListWidget *findis = nullptr;
-    QLabel *antalLabel = nullptr; // the number of nodes of the contents tree
     QTreeWidget *indholdsListe = nullptr;
     QWidget *genvejsSide = nullptr;
     QTabWidget *genvejsBog = nullptr;
@@ -568,6 +567,8 @@ private:
     void buildStatusBar();
     void buildProgramsMenu();
     void buildHelpPages();
+    // The help pages' contents tree, made and read on first use.
+    TStruktur *helpTree();
     // The pages hidden at start are filled the first time they are shown: their widgets would
     // only slow the start. Each fills its page once.
     void buildShownPage();

@@ -18,6 +18,7 @@
 #include "structures/struktur.h"
 #include "tools/calendar/kalenderform.h"
 #include "tools/info/infoform.h"
+#include "tools/info/urlform1.h"
 #include "tools/mappestruktur/mappestrukturform.h"
 #include "tools/programs/progform.h"
 #include "tools/shortcuts/genvejform.h"
@@ -283,9 +284,12 @@ Tinfoform *Tmainform::openInfoform()
         }
         return infoform;
     }
+    // The information window's page list, made with the first of them and kept for the whole run.
+    if (!urlform1)
+        new Turlform1(OptMappe, this);
     auto *tool = new Tinfoform(m_settings.toolWindowModes[MainSettings::info] == 0);
     tool->infoDir = infoDir;
-    tool->nodeTekst = [this](const QString &name) { return Struktur->getNodeTekst(name); };
+    tool->nodeTekst = [this](const QString &name) { return helpTree()->getNodeTekst(name); };
     tool->infoHelp = [this](const QString &page) { InfoHelp(page); };
     placeTool(tool, MainSettings::info);
     return tool;
@@ -298,7 +302,7 @@ void Tmainform::InfoHelp(const QString &page)
         return;
     window->LoadHjemmeside(page);
     const QString name = withoutExtension(page);
-    for (QTreeWidgetItem *node : Struktur->allNodes()) {
+    for (QTreeWidgetItem *node : helpTree()->allNodes()) {
         if (node->text(0).compare(name, Qt::CaseInsensitive) == 0) {
             Struktur->setCurrentItem(node);
             node->setSelected(true);
@@ -500,6 +504,41 @@ void Tmainform::buildKeyLists()
 
 void Tmainform::buildHelpPages()
 {
+    for (int i = 0; i < 10; ++i)
+        new QTreeWidgetItem(progInfoListe,
+                            {i == 2 ? QString("Opret genvej") : QString::fromUtf8(kProgramFunktioner[i])});
+    const auto activateProg = [this] {
+        const int index = progInfoListe->indexOfTopLevelItem(progInfoListe->currentItem());
+        if (index >= 0 && index < 10)
+            InfoHelp(QString::fromUtf8(kProgramSider[index]));
+    };
+    connect(progInfoListe, &QTreeWidget::itemDoubleClicked, this, activateProg);
+    progInfoListe->installEventFilter(new ActivateKeys(progInfoListe, activateProg));
+
+    informationsKnappen->setEnabled(true);
+    genvejsinfoButton->setEnabled(true);
+    connect(informationsKnappen, &QToolButton::clicked, this, [this] { informationsKnappenClick(); });
+    connect(genvejsinfoButton, &QToolButton::clicked, this, [this] { InfoHelp("Genvejstaster.html"); });
+}
+
+TStruktur *Tmainform::helpTree()
+{
+    if (Struktur)
+        return Struktur;
+    // The contents tree of the help pages, read from the program's folder.
+    QWidget *strukturSide = infoBogen->widget(0);
+    Struktur = new TStruktur(strukturSide);
+    Struktur->setObjectName("Struktur");
+    Struktur->SetDataOn(true);
+    Struktur->SetFlytmode(TStruktur::SidstINiveau);
+    Struktur->setLinjer(m_settings.treeLines);
+    Struktur->SetStrukturfile(strukturDir + "\\struktur.txt");
+    Struktur->SetDatafile(strukturDir + "\\data.txt");
+    Struktur->SetInfomappe(strukturDir + "\\tekstfiler" + "\\");
+    Struktur->SetBilledmappe(strukturDir + "\\tekstfiler" + "\\Billeder");
+    Struktur->SetHtmlmappe(Struktur->FInfomappe + "Design og funktioner\\");
+    Struktur->HentStruktur();
+
     // Page "Søg" of the contents: a word searched in every page.
     auto *soeg = infoBogen->widget(1);
     auto *soegLayout = new QVBoxLayout(soeg);
@@ -532,19 +571,7 @@ void Tmainform::buildHelpPages()
     connect(Struktur, &QTreeWidget::itemClicked, this, [this] { StrukturClick(); });
     Struktur->installEventFilter(new ActivateKeys(Struktur, [this] { StrukturClick(); }));
 
-    for (int i = 0; i < 10; ++i)
-        new QTreeWidgetItem(progInfoListe,
-                            {i == 2 ? QString("Opret genvej") : QString::fromUtf8(kProgramFunktioner[i])});
-    const auto activateProg = [this] {
-        const int index = progInfoListe->indexOfTopLevelItem(progInfoListe->currentItem());
-        if (index >= 0 && index < 10)
-            InfoHelp(QString::fromUtf8(kProgramSider[index]));
-    };
-    connect(progInfoListe, &QTreeWidget::itemDoubleClicked, this, activateProg);
-    progInfoListe->installEventFilter(new ActivateKeys(progInfoListe, activateProg));
-
     // The contents tree's own buttons and its count of nodes.
-    QWidget *strukturSide = Struktur->parentWidget();
     auto *strukturLayout = new QVBoxLayout(strukturSide);
     strukturLayout->setContentsMargins(0, 0, 0, 0);
     auto *knapper = new QHBoxLayout;
@@ -558,18 +585,14 @@ void Tmainform::buildHelpPages()
     collapseKnap->setIcon(QIcon::fromTheme("list-remove"));
     collapseKnap->setToolTip("Sammenfold struktur");
     connect(collapseKnap, &QToolButton::clicked, Struktur, &QTreeWidget::collapseAll);
-    antalLabel = new QLabel(strukturSide);
+    auto *antalLabel = new QLabel(QString::number(Struktur->allNodes().size()), strukturSide);
     antalLabel->setObjectName("antalLabel");
     knapper->addWidget(expandKnap);
     knapper->addWidget(collapseKnap);
     knapper->addWidget(antalLabel, 1);
     strukturLayout->addLayout(knapper);
     strukturLayout->addWidget(Struktur, 1);
-
-    informationsKnappen->setEnabled(true);
-    genvejsinfoButton->setEnabled(true);
-    connect(informationsKnappen, &QToolButton::clicked, this, [this] { informationsKnappenClick(); });
-    connect(genvejsinfoButton, &QToolButton::clicked, this, [this] { InfoHelp("Genvejstaster.html"); });
+    return Struktur;
 }
 
 void Tmainform::buildShownPage()
@@ -581,6 +604,8 @@ void Tmainform::buildShownPage()
         buildNotatContents();
     else if (page == Programbog)
         buildOptionsContents();
+    else if (page == infoBogen)
+        helpTree();
     else if (page == genvejsSide)
         buildKeyLists();
     else if (page == oversigtSide)

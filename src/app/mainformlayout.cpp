@@ -609,12 +609,10 @@ void Tmainform::buildUi()
     infoBogen = new QTabWidget;
     infoBogen->setObjectName("infoBogen");
     Hovedbog->addTab(infoBogen, "Information");
-    // The contents tree with its buttons; the buttons are added with the help pages.
-    Struktur = new TStruktur(widgets::addPage(infoBogen, "Struktur"));
-    Struktur->setObjectName("Struktur");
-    Struktur->SetDataOn(true);
-    Struktur->SetFlytmode(TStruktur::SidstINiveau);
-    infoBogen->addTab(new QWidget, "Søg");
+    // The contents tree and its search are made when the page is first chosen, or a help page
+    // is first shown.
+    widgets::addPage(infoBogen, "Struktur");
+    widgets::addPage(infoBogen, "Søg");
 
     genvejsSide = widgets::addPage(Hovedbog, "Program genveje");
     genvejsSide->setObjectName("genvejsSide");

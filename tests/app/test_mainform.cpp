@@ -886,6 +886,7 @@ void TestMainform::helpPagesAreShownWithTheirNodes()
     installHelp(drives);
     Tmainform window;
     window.show();
+    chooseInformationPage(&window);
     QCOMPARE(child<TStruktur>(&window, "Struktur")->topLevelItemCount(), 1);
 
     // F1 with no child window: the page of the whole program, in the one information window.
@@ -981,6 +982,7 @@ void TestMainform::helpSearchFindsWholeWordsInThePagesText()
     TestDrives drives;
     installHelp(drives);
     Tmainform window;
+    chooseInformationPage(&window);
     ScriptedResponder responder;
     QAction *search = window.actions->action("aSearch");
     window.actions->updateAll();
@@ -1044,14 +1046,16 @@ void TestMainform::thePageListOutlivesTheInformationWindow()
     Tmainform window;
     internals(window).opstart = false;
     window.show();
-    // The pages window is made with the main window, hidden, its size kept in the options folder.
+    // The pages window is made with the first information window, hidden, its size kept in the
+    // options folder.
+    QVERIFY(!urlform1);
+    internals(window).InfoHelp("Kalender.html");
     QVERIFY(urlform1);
     QCOMPARE(urlform1->parentWidget(), &window);
     QVERIFY(!urlform1->isVisible());
     QCOMPARE(urlform1->optfilnavn, internals(window).OptMappe + "urlboks.txt");
 
     // Inside the main window the information window shows the list in its right panel.
-    internals(window).InfoHelp("Kalender.html");
     QVERIFY(infoform && infoform->showInternt);
     QVERIFY(infoform->rightPanel->isAncestorOf(urlform1->urlListe));
     internals(window).InfoHelp("zunStifinder.html");

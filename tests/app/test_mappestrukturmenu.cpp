@@ -283,6 +283,7 @@ void TestMappestrukturMenu::theContentsTreeReadsTheInstalledPair()
     QVERIFY(core::writeLines("C:\\zunKolvra\\Program\\Stifinder\\struktur.txt", {"Velkommen", "\tKopier"}));
     QVERIFY(core::writeLines("C:\\zunKolvra\\Program\\Stifinder\\data.txt", {"0Velkommen", "3Kopier"}));
     Tmainform main;
+    chooseInformationPage(&main);
     QCOMPARE(child<TStruktur>(&main, "Struktur")->topLevelItemCount(), 1);
     QCOMPARE(child<TStruktur>(&main, "Struktur")->getNodeTekst("Kopier.html"), QString("Kopier"));
     QCOMPARE(child<TStruktur>(&main, "Struktur")->InfoFilnavn("txt"),

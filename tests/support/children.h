@@ -33,3 +33,9 @@ inline void chooseOptionsPage(const QObject *mainWindow)
 {
     child<QTabWidget>(mainWindow, "Hovedbog")->setCurrentIndex(4);
 }
+
+// The main window's information page, chosen as the user chooses it: its contents tree is read then.
+inline void chooseInformationPage(const QObject *mainWindow)
+{
+    child<QTabWidget>(mainWindow, "Hovedbog")->setCurrentIndex(5);
+}
