@@ -315,7 +315,8 @@ void Tmainform::showSettings()
 {
     showOptions();
     showToolModes();
-    visProgrammer->setItemIndex(m_settings.programsView);
+    if (visProgrammer)
+        visProgrammer->setItemIndex(m_settings.programsView);
 }
 
 void Tmainform::showOptions()
@@ -713,6 +714,8 @@ void Tmainform::bestemTabs()
 
 void Tmainform::visProgrammerClick()
 {
+    if (!programBox)
+        return;
     const bool icons = m_settings.programsView == 1;
     programBox->setViewMode(icons ? QListView::IconMode : QListView::ListMode);
     programBox->setIconSize(icons ? QSize(32, 32) : QSize(16, 16));

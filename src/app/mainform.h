@@ -543,6 +543,8 @@ private:
     void buildFunctionsPage();
     // The page where each tool window opens, filled when first shown.
     void buildToolModesPage();
+    // The programs page's controls and list, made when the page is first chosen.
+    void buildProgrammerContents();
     void showToolModes();
     QWidget *toolModesSide = nullptr;
     void buildDosActions();

@@ -602,6 +602,8 @@ void Tmainform::buildShownPage()
         buildGlobusPage();
     else if (page == notatSide)
         buildNotatContents();
+    else if (page == programmerSide)
+        buildProgrammerContents();
     else if (page == Programbog)
         buildOptionsContents();
     else if (page == infoBogen)

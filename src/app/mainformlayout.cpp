@@ -247,6 +247,43 @@ void Tmainform::buildFunctionsPage()
     });
 }
 
+void Tmainform::buildProgrammerContents()
+{
+    if (programBox)
+        return;
+    auto *programLayout = new QVBoxLayout(programmerSide);
+    programLabel = new QLabel("Valgte program", programmerSide);
+    programLabel->setObjectName("programLabel");
+    programLabel->setStatusTip("Aktive program");
+    programBox = new QListWidget(programmerSide);
+    programBox->setObjectName("programBox");
+    programBox->setStatusTip("Klik på program for at gøre det til aktive program");
+    visProgrammer = new RadioGroup("Visningstyper", {"Opstil som liste", "Opstil flydende"}, programmerSide);
+    visProgrammer->setObjectName("visProgrammer");
+    visProgrammer->setItemIndex(m_settings.programsView);
+    connect(visProgrammer, &RadioGroup::itemIndexChanged, this,
+            [this](int index) { m_settings.programsView = index; });
+    connect(visProgrammer, &RadioGroup::itemClicked, this, [this] { visProgrammerClick(); });
+    connect(programBox, &QListWidget::itemClicked, this, [this] { programBoxClick(); });
+    connect(programBox, &QListWidget::itemDoubleClicked, this, [this] { programBoxDblClick(); });
+    programLayout->addWidget(programLabel);
+    programLayout->addWidget(programBox, 1);
+    auto *programButtons = new QHBoxLayout;
+    programButtons->addWidget(
+        widgets::actionButton(actions->action("progOpen2"), programmerSide,
+                              {"system-run", Qt::ToolButtonTextBesideIcon, QSize(18, 18)}));
+    programButtons->addWidget(
+        widgets::actionButton(actions->action("ProgInsert2"), programmerSide,
+                              {"run-build", Qt::ToolButtonTextBesideIcon, QSize(18, 18)}));
+    programButtons->addStretch(1);
+    programLayout->addLayout(programButtons);
+    programLayout->addWidget(visProgrammer);
+    loadProgramBox();
+    visProgrammerClick();
+    const QString current = MenuExe->getAktuelleCaption();
+    programLabel->setText(current.isEmpty() ? QStringLiteral("Valgte program") : current);
+}
+
 void Tmainform::buildToolModesPage()
 {
     if (toolModesSide->layout())
@@ -573,33 +610,6 @@ void Tmainform::buildUi()
 
     programmerSide = widgets::addPage(Hovedbog, "Programmer");
     programmerSide->setObjectName("programmerSide");
-    auto *programLayout = new QVBoxLayout(programmerSide);
-    programLabel = new QLabel("Valgte program", programmerSide);
-    programLabel->setObjectName("programLabel");
-    programLabel->setStatusTip("Aktive program");
-    programBox = new QListWidget(programmerSide);
-    programBox->setObjectName("programBox");
-    programBox->setStatusTip("Klik på program for at gøre det til aktive program");
-    visProgrammer = new RadioGroup("Visningstyper", {"Opstil som liste", "Opstil flydende"}, programmerSide);
-    visProgrammer->setObjectName("visProgrammer");
-    visProgrammer->setItemIndex(0);
-    connect(visProgrammer, &RadioGroup::itemIndexChanged, this,
-            [this](int index) { m_settings.programsView = index; });
-    connect(visProgrammer, &RadioGroup::itemClicked, this, [this] { visProgrammerClick(); });
-    connect(programBox, &QListWidget::itemClicked, this, [this] { programBoxClick(); });
-    connect(programBox, &QListWidget::itemDoubleClicked, this, [this] { programBoxDblClick(); });
-    programLayout->addWidget(programLabel);
-    programLayout->addWidget(programBox, 1);
-    auto *programButtons = new QHBoxLayout;
-    programButtons->addWidget(
-        widgets::actionButton(actions->action("progOpen2"), programmerSide,
-                              {"system-run", Qt::ToolButtonTextBesideIcon, QSize(18, 18)}));
-    programButtons->addWidget(
-        widgets::actionButton(actions->action("ProgInsert2"), programmerSide,
-                              {"run-build", Qt::ToolButtonTextBesideIcon, QSize(18, 18)}));
-    programButtons->addStretch(1);
-    programLayout->addLayout(programButtons);
-    programLayout->addWidget(visProgrammer);
 
     globusSide = widgets::addPage(Hovedbog, "Søg på nettet");
     globusSide->setObjectName("globusSide");

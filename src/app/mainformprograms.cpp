@@ -42,6 +42,8 @@
 
 void Tmainform::loadProgramBox()
 {
+    if (!programBox)
+        return; // listed when the page is first chosen
     programBox->clear();
     for (int i = 0; i < MenuExe->filantal(); ++i) {
         auto *row = new QListWidgetItem(QIcon(ImageListExe32->image(MenuExe->iconStartNr() + i)),
@@ -56,7 +58,8 @@ void Tmainform::InfoProg(const QString &s)
     font.setPointSize(9);
     infobarPanels[0]->setFixedWidth(QFontMetrics(font).horizontalAdvance(s) + 8 + 12);
     infobarPanels[0]->setText(s);
-    programLabel->setText(s.isEmpty() ? QStringLiteral("Valgte program") : s);
+    if (programLabel)
+        programLabel->setText(s.isEmpty() ? QStringLiteral("Valgte program") : s);
 }
 
 void Tmainform::MenuExeKlik(QAction *Sender, const QString &MenuCaption, bool Found)

@@ -582,6 +582,7 @@ void TestMainform::damagedListFilesStillStartAndAreWrittenBackValid()
     }()));
     Tmainform window;
     internals(window).FormShow();
+    chooseProgramsPage(&window);
     QCOMPARE(child<QListWidget>(&window, "programBox")->count(), 1);
     QCOMPARE(child<QListWidget>(&window, "programBox")->item(0)->text(), QString("Skriv"));
     QCOMPARE(internals(window).mProgrammer->actions().size(), 1);
@@ -606,6 +607,7 @@ void TestMainform::programsMenuStartsWithTheCurrentElement()
     drives.writeBytes("C:\\zunKolvra\\Tester\\Egenskaber\\ProgItem.txt",
                       "1\r\nVis billeder\r\nC:\\Programmer\\Vis.exe\r\n\r\n1\r\n");
     Tmainform window;
+    chooseProgramsPage(&window);
     child<QLineEdit>(&window, "EditSti")->setText("D:\\Mine billeder");
     internals(window).mProgrammer->actions().first()->trigger();
     const auto &calls = drives.backEnd().shellCalls;
@@ -632,6 +634,7 @@ void TestMainform::vanishedProgramIsNamedAndRemoved()
         "C:\\zunKolvra\\Tester\\Egenskaber\\ProgItem.txt",
         "2\r\nEt\r\nC:\\Programmer\\Et.exe\r\n\r\n1\r\nTo\r\nC:\\Programmer\\To.exe\r\n\r\n1\r\n");
     Tmainform window;
+    chooseProgramsPage(&window);
     QCOMPARE(child<QListWidget>(&window, "programBox")->count(), 2);
     QFile::remove(drives.host("C:\\Programmer\\Et.exe"));
     ScriptedResponder responder;

@@ -34,6 +34,12 @@ inline void chooseOptionsPage(const QObject *mainWindow)
     child<QTabWidget>(mainWindow, "Hovedbog")->setCurrentIndex(4);
 }
 
+// The main window's programs page, chosen as the user chooses it: its list is made then.
+inline void chooseProgramsPage(const QObject *mainWindow)
+{
+    child<QTabWidget>(mainWindow, "Hovedbog")->setCurrentIndex(1);
+}
+
 // The main window's information page, chosen as the user chooses it: its contents tree is read then.
 inline void chooseInformationPage(const QObject *mainWindow)
 {
