@@ -120,8 +120,19 @@ bool FolderLookup::subFolderExists(Folder &parent, QStringView parentPath, QStri
         list(parent, parentPath);
     if (parent.listed) {
         const auto found = parent.names.constFind(folded(name));
-        if (found != parent.names.cend() && !found->several)
-            return found->directory;
+        if (found != parent.names.cend() && !found->several) {
+            if (!found->directory || parent.entered)
+                return found->directory;
+            // A folder that may be listed but not entered names sub-folders none of which can be
+            // reached: the first one is asked as it stands, and decides whether the listing holds.
+            if (directoryExists(path.toString())) {
+                parent.entered = true;
+                return true;
+            }
+            parent.listed = false;
+            parent.unlistable = true;
+            return false;
+        }
         // Absent under the platform's own rule for letter case; any other name, or one of several
         // that differ in case only, is asked as it stands.
         if (found == parent.names.cend() && latin1Only(name))

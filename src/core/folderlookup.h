@@ -34,6 +34,7 @@ private:
         int asked = 0; // sub-folders looked up directly so far
         bool listed = false;
         bool unlistable = false;
+        bool entered = false;       // a sub-folder the listing names was found there as well
         QHash<QString, Name> names; // by case-folded name
     };
     struct KeyHash

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -37,6 +38,7 @@ class TestFolderLookup : public QObject
 private slots:
     void answersAsDirectoryExists_data();
     void answersAsDirectoryExists();
+    void aFolderThatCannotBeEnteredHidesItsSubFolders();
 };
 
 void TestFolderLookup::answersAsDirectoryExists_data()
@@ -109,6 +111,27 @@ void TestFolderLookup::answersAsDirectoryExists()
     }
     for (int i = 0; i < 3; ++i)
         QCOMPARE(lookup.exists(path), direct);
+}
+
+void TestFolderLookup::aFolderThatCannotBeEnteredHidesItsSubFolders()
+{
+    if (kWindowsHost)
+        QSKIP("Windows has no folder that can be listed but not entered");
+    // Its names can be read, but none of them reached: a sub-folder is not there for the program,
+    // however many of its neighbours were asked first (as root, every folder can be entered).
+    TestDrives drives;
+    for (int i = 0; i < 12; ++i)
+        QDir().mkpath(drives.host(QString("C:\\Låst\\mappe %1").arg(i)));
+    const QString locked = drives.host("C:\\Låst");
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner));
+    // Entered again however the test ends, so that its folder can be removed.
+    const auto reopen = qScopeGuard(
+        [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    core::FolderLookup lookup;
+    for (int i = 0; i < 12; ++i) {
+        const QString path = QString("C:\\Låst\\mappe %1").arg(i);
+        QCOMPARE(lookup.exists(path), core::directoryExists(path));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFolderLookup)
