@@ -233,8 +233,7 @@ void Tmainform::buildFunctionsPage()
     programmerLayout->addWidget(progInfoListe, 1);
 
     // "Egenskaber": where each tool window opens.
-    toolModesSide = new QWidget;
-    funkBog->addTab(toolModesSide, "Egenskaber");
+    toolModesSide = widgets::addPage(funkBog, "Egenskaber");
 
     buildDosPage();
 

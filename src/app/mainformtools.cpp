@@ -156,11 +156,7 @@ TProgform *Tmainform::openProgform()
 
 TwmiForm *Tmainform::openWmiForm()
 {
-    if (bringForward(wmiForm, clientArea))
-        return wmiForm;
-    auto *tool = new TwmiForm(m_settings.toolWindowModes[MainSettings::wmi] == 0);
-    placeTool(tool, MainSettings::wmi);
-    return tool;
+    return shownOrMade(wmiForm, MainSettings::wmi);
 }
 
 TwaForm *Tmainform::openWaForm()

@@ -109,7 +109,7 @@ std::optional<Indhold> hent(const QString &path)
     // the window shows how far it came and takes "Stop"; the rest of the program takes no input
     // until the structure is read.
     const std::unique_ptr<messages::ReadProgressView> view = messages::makeReadProgressView();
-    view->begin("Strukturen \"" + nameOfInput(path.mid(path.lastIndexOf(u'\\') + 1)) + "\" indlæses …");
+    view->begin("Strukturen \"" + nameOfInput(core::nameOf(path)) + "\" indlæses …");
     Fremdrift fremdrift(view->stopFlag());
     std::optional<Indhold> result;
     core::whileProcessingEvents([&] { result = hentHer(path, fremdrift); }, QEventLoop::AllEvents,

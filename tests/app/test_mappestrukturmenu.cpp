@@ -62,6 +62,19 @@ QStringList entryNames(const QMenu *menu)
     return names;
 }
 
+// The main window shown at a start after the first (no welcome page over the explorer window),
+// with the explorer window it opens made active; none when that window never came.
+Twinform *shownWithItsExplorer(Tmainform &main)
+{
+    main.editSettings().triedBefore = true;
+    main.show();
+    if (!QTest::qWaitFor([&main] { return main.explorerWindows().size() == 1; }))
+        return nullptr;
+    Twinform *window = main.explorerWindows().first();
+    window->FormActivate();
+    return window;
+}
+
 bool reloadEnabled(Twinform *window)
 {
     window->actions->updateAll();
@@ -100,12 +113,9 @@ void TestMappestrukturMenu::builtSavedClosedAndOpenedFromTheMenu()
         QDir().mkpath(drives.host(folder));
     Tmainform main;
     chooseOptionsPage(&main);
-    main.editSettings().triedBefore = true; // not the first start: no welcome page over the explorer window
     main.resize(1270, 870);
-    main.show();
-    QTRY_COMPARE(main.explorerWindows().size(), 1);
-    Twinform *window = main.explorerWindows().first();
-    window->FormActivate();
+    Twinform *window = shownWithItsExplorer(main);
+    QVERIFY(window);
     QVERIFY(!reloadEnabled(window));
     ScriptedResponder responder;
 
@@ -179,11 +189,8 @@ void TestMappestrukturMenu::f3AfterTheStructureWentSaysSo()
     QVERIFY(core::writeLines(kDir + "Arbejde.txt", {"C:\\Data"}));
     QVERIFY(core::writeLines(kDir + "Ferie.txt", {"C:\\Data"}));
     Tmainform main;
-    main.editSettings().triedBefore = true; // not the first start: no welcome page over the explorer window
-    main.show();
-    QTRY_COMPARE(main.explorerWindows().size(), 1);
-    Twinform *window = main.explorerWindows().first();
-    window->FormActivate();
+    Twinform *window = shownWithItsExplorer(main);
+    QVERIFY(window);
     QCOMPARE(entryNames(internals(main).PuMappeStruk).size(), 2);
     const QList<QAction *> entries = internals(main).PuMappeStruk->actions();
     QAction *ferie = entries.at(entryNames(internals(main).PuMappeStruk).indexOf("Ferie") + 2);
@@ -222,11 +229,8 @@ void TestMappestrukturMenu::handWrittenAndOversizedStructureFiles()
     big.close();
     Tmainform main;
     chooseOptionsPage(&main);
-    main.editSettings().triedBefore = true; // not the first start: no welcome page over the explorer window
-    main.show();
-    QTRY_COMPARE(main.explorerWindows().size(), 1);
-    Twinform *window = main.explorerWindows().first();
-    window->FormActivate();
+    Twinform *window = shownWithItsExplorer(main);
+    QVERIFY(window);
     const QStringList names = entryNames(internals(main).PuMappeStruk);
     ScriptedResponder responder;
 
@@ -249,11 +253,8 @@ void TestMappestrukturMenu::tilfoejAddsTheCurrentFolder()
     TestDrives drives;
     QDir().mkpath(drives.host("C:\\Data\\Breve"));
     Tmainform main;
-    main.editSettings().triedBefore = true; // not the first start: no welcome page over the explorer window
-    main.show();
-    QTRY_COMPARE(main.explorerWindows().size(), 1);
-    Twinform *window = main.explorerWindows().first();
-    window->FormActivate();
+    Twinform *window = shownWithItsExplorer(main);
+    QVERIFY(window);
     child<QMdiArea>(&main, "clientArea")
         ->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
     window->visIFilStruktur("C:\\Data\\Breve");
@@ -302,11 +303,8 @@ void TestMappestrukturMenu::aStoppedReadingOpensNothing()
     QVERIFY(core::writeLines(kDir + "Arbejde.txt", {"C:\\Data"}));
     QVERIFY(core::writeLines(kDir + "Ferie.txt", {"C:\\Musik"}));
     Tmainform main;
-    main.editSettings().triedBefore = true; // not the first start: no welcome page over the explorer window
-    main.show();
-    QTRY_COMPARE(main.explorerWindows().size(), 1);
-    Twinform *window = main.explorerWindows().first();
-    window->FormActivate();
+    Twinform *window = shownWithItsExplorer(main);
+    QVERIFY(window);
     const QStringList names = entryNames(internals(main).PuMappeStruk);
     auto entry = [&](const QString &name) {
         return internals(main).PuMappeStruk->actions().at(names.indexOf(name) + 2);

@@ -109,10 +109,9 @@ public:
 
     void noteCreated(const std::string &path)
     {
-        const auto slash = path.find_last_of('/');
-        if (slash == std::string::npos)
+        const std::string folder = folderOf(path);
+        if (folder.empty())
             return;
-        const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
         // The status is read outside the lock, so copies side by side do not wait on each other's.
         struct stat info;
         const bool found = ::stat(folder.c_str(), &info) == 0;
@@ -124,7 +123,7 @@ public:
             forget(folder);
             return;
         }
-        const std::string name = path.substr(slash + 1);
+        const std::string name = path.substr(path.find_last_of('/') + 1);
         entry->names.emplace(folded(windowsNameOf(name)), name);
         // Another copy's later status may have come first.
         if (std::tie(info.st_mtim.tv_sec, info.st_mtim.tv_nsec) >
