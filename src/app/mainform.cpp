@@ -497,6 +497,8 @@ void Tmainform::FormCreate()
     setMinimumWidth(mainPanel->isHidden() ? kMinimumWidthWithPanel - kPanelWidth : kMinimumWidthWithPanel);
     for (QTabBar *bar : {tc, funkBog->tabBar(), Programbog->tabBar()})
         applyTabLook(bar);
+    // A page restored to the index it already had sent no change: it is filled here.
+    buildShownPage();
     HovedbogChange();
 }
 

@@ -441,6 +441,7 @@ private:
     QToolButton *genvejsinfoButton = nullptr;
     QTabWidget *Hovedbog = nullptr;
     QTabWidget *funkBog = nullptr;
+    QWidget *funktionerSide = nullptr;
     QTreeWidget *progInfoListe = nullptr;
     QTabWidget *Programbog = nullptr;
     QWidget *programmerSide = nullptr;
@@ -541,6 +542,9 @@ private:
     void buildActions();
     void buildUi();
     void buildFunctionsPage();
+    // The functions book's pages are filled when first shown, as the main book's are.
+    void buildShownFunctionsPage();
+    void buildFunctionsContents();
     // The page where each tool window opens, filled when first shown.
     void buildToolModesPage();
     // The programs page's controls and list, made when the page is first chosen.
@@ -569,6 +573,8 @@ private:
     void buildStatusBar();
     void buildProgramsMenu();
     void buildHelpPages();
+    // The functions page's list of help pages, opened with a double click or Enter.
+    void fillFunctionHelpList();
     // The help pages' contents tree, made and read on first use.
     TStruktur *helpTree();
     // The pages hidden at start are filled the first time they are shown: their widgets would

@@ -502,7 +502,7 @@ void Tmainform::buildKeyLists()
     }
 }
 
-void Tmainform::buildHelpPages()
+void Tmainform::fillFunctionHelpList()
 {
     for (int i = 0; i < 10; ++i)
         new QTreeWidgetItem(progInfoListe,
@@ -514,7 +514,10 @@ void Tmainform::buildHelpPages()
     };
     connect(progInfoListe, &QTreeWidget::itemDoubleClicked, this, activateProg);
     progInfoListe->installEventFilter(new ActivateKeys(progInfoListe, activateProg));
+}
 
+void Tmainform::buildHelpPages()
+{
     informationsKnappen->setEnabled(true);
     genvejsinfoButton->setEnabled(true);
     connect(informationsKnappen, &QToolButton::clicked, this, [this] { informationsKnappenClick(); });
@@ -598,7 +601,9 @@ TStruktur *Tmainform::helpTree()
 void Tmainform::buildShownPage()
 {
     QWidget *page = Hovedbog->currentWidget();
-    if (page == globusSide)
+    if (page == funkBog)
+        buildShownFunctionsPage();
+    else if (page == globusSide)
         buildGlobusPage();
     else if (page == notatSide)
         buildNotatContents();

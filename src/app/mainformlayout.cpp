@@ -195,9 +195,35 @@ void Tmainform::buildFunctionsPage()
     funkBog = new QTabWidget;
     funkBog->setObjectName("funkBog");
     Hovedbog->addTab(funkBog, "Funktioner");
+    funktionerSide = widgets::addPage(funkBog, "Programmer");
+    funktionerSide->setObjectName("funktionerSide");
+    // "Egenskaber": where each tool window opens.
+    toolModesSide = widgets::addPage(funkBog, "Egenskaber");
+    buildDosPage();
 
-    // "Programmer": the grid of easy functions and the function list.
-    auto *programmer = widgets::addPage(funkBog, "Programmer");
+    connect(funkBog, &QTabWidget::currentChanged, this, [this] {
+        buildShownFunctionsPage();
+        funkBogChange();
+    });
+}
+
+void Tmainform::buildShownFunctionsPage()
+{
+    QWidget *page = funkBog->currentWidget();
+    if (page == funktionerSide)
+        buildFunctionsContents();
+    else if (page == toolModesSide)
+        buildToolModesPage();
+    else if (page == dosBog)
+        buildDosContents();
+}
+
+void Tmainform::buildFunctionsContents()
+{
+    if (progInfoListe)
+        return;
+    // The grid of easy functions and the function list.
+    QWidget *programmer = funktionerSide;
     auto *programmerLayout = new QVBoxLayout(programmer);
     auto *grid = new QGroupBox("Nem-funktioner", programmer);
     auto *gridLayout = new QGridLayout(grid);
@@ -231,19 +257,7 @@ void Tmainform::buildFunctionsPage()
     progInfoListe->setHeaderLabels({"Information"});
     progInfoListe->setRootIsDecorated(false);
     programmerLayout->addWidget(progInfoListe, 1);
-
-    // "Egenskaber": where each tool window opens.
-    toolModesSide = widgets::addPage(funkBog, "Egenskaber");
-
-    buildDosPage();
-
-    connect(funkBog, &QTabWidget::currentChanged, this, [this] {
-        if (funkBog->currentWidget() == toolModesSide)
-            buildToolModesPage();
-        else if (funkBog->currentWidget() == dosBog)
-            buildDosContents();
-        funkBogChange();
-    });
+    fillFunctionHelpList();
 }
 
 void Tmainform::buildProgrammerContents()

@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using testsupport::ScriptedResponder;
@@ -128,6 +129,7 @@ private slots:
     void badNumberStopsReadingAndResetsDefaults();
     void toggleLinesShowPagesOnlyForExactlyOne();
     void allLinesRoundTrip();
+    void theFunctionsPageIsFilledWhenFirstShown();
     void theControlsWriteTheSettings();
     void closingWritesTheOptions();
     void vanishedShortcutFolderBecomesGenveje();
@@ -420,6 +422,29 @@ void TestMainform::allLinesRoundTrip()
     QStringList shown = lines;
     shown[22] = "4"; // the page chosen
     QCOMPARE(window.optionLines(), shown);
+}
+
+void TestMainform::theFunctionsPageIsFilledWhenFirstShown()
+{
+    TestDrives drives;
+    QDir().mkpath(drives.host("D:\\Genveje"));
+    QDir().mkpath(drives.host("C:\\zunKolvra\\Tester\\Egenskaber"));
+    QStringList lines = nonDefaultOptions();
+    lines[26] = "0"; // the functions book at its first page, as the book starts
+    for (const char *savedPage : {"0", "3"}) {
+        lines[22] = savedPage;
+        QVERIFY(core::writeLines(kOptions, lines));
+        Tmainform window;
+        // Restored to the index the book starts at, the page sends no change and is filled anyway.
+        const bool shownAtStart = lines[22] == "0";
+        QCOMPARE(window.findChild<QTreeWidget *>("progInfoListe") != nullptr, shownAtStart);
+        QCOMPARE(window.findChild<QToolButton *>("aStifinderButton") != nullptr, shownAtStart);
+        child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(0);
+        const auto *list = child<QTreeWidget>(&window, "progInfoListe");
+        QCOMPARE(list->topLevelItemCount(), 10);
+        QCOMPARE(list->topLevelItem(2)->text(0), QString("Opret genvej"));
+        QVERIFY(child<QToolButton>(&window, "aStifinderButton")->defaultAction());
+    }
 }
 
 void TestMainform::closingWritesTheOptions()
