@@ -593,7 +593,7 @@ private:
     void applyTabLook(QTabBar *bar) const;
     // The style the options file names, read before the widgets are built.
     QString savedDesignName() const;
-    // The style of designName, and what a style sheet cannot reach.
+    // The style of designName, and the client area's background in its colours.
     void applyDesign();
     bool isStandardSize() const;
 

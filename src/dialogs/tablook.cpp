@@ -1,5 +1,7 @@
 #include "dialogs/tablook.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStyle>
 #include <QTabBar>
 
@@ -9,5 +11,8 @@ void setTabLook(QTabBar *bar, int bogfanerIndex)
     bar->setProperty("tabLook", looks[bogfanerIndex >= 0 && bogfanerIndex <= 2 ? bogfanerIndex : 2]);
     bar->style()->unpolish(bar);
     bar->style()->polish(bar);
+    // Each look has its own tab sizes: the bar lays its tabs out again.
+    QEvent changed(QEvent::StyleChange);
+    QCoreApplication::sendEvent(bar, &changed);
     bar->update();
 }

@@ -1,4 +1,5 @@
 #include "app/styles.h"
+#include "dialogs/tablook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,8 +9,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <cmath>
 #include <memory>
 
@@ -76,6 +80,8 @@ class TestStyles : public QObject
 private slots:
     void disabledTextIsGreyedInEveryStyle_data();
     void disabledTextIsGreyedInEveryStyle();
+    void thePanelsCaptionAndSmallTabsComeAndGoWithTheLooks();
+    void aTabLookChosenLaterResizesTheTabs();
 };
 
 void TestStyles::disabledTextIsGreyedInEveryStyle_data()
@@ -160,6 +166,62 @@ void TestStyles::disabledTextIsGreyedInEveryStyle()
              qPrintable(seen));
     // ... and still readable.
     QVERIFY2(std::abs(disabled.ink.lightnessF() - disabled.background.lightnessF()) > 0.15, qPrintable(seen));
+}
+
+void TestStyles::thePanelsCaptionAndSmallTabsComeAndGoWithTheLooks()
+{
+    QVERIFY(styles::apply("Sky"));
+    QFrame panel;
+    panel.setObjectName("mainPanel");
+    auto *layout = new QVBoxLayout(&panel);
+    auto *caption = new QLabel("Egenskaber");
+    caption->setObjectName("informationsKnappenL");
+    auto *pages = new QTabWidget;
+    pages->addTab(new QWidget, "Design");
+    auto *book = new QTabWidget;
+    book->setTabPosition(QTabWidget::West);
+    book->addTab(new QWidget, "Funktioner");
+    for (QWidget *widget :
+         {static_cast<QWidget *>(caption), static_cast<QWidget *>(pages), static_cast<QWidget *>(book)})
+        layout->addWidget(widget);
+    panel.show();
+    const int normal = QApplication::font().pointSize();
+    QCOMPARE(caption->font().pointSize(), 12);
+    QVERIFY(caption->font().bold());
+    QCOMPARE(pages->tabBar()->font().pointSize(), 8);
+    QCOMPARE(book->tabBar()->font().pointSize(), normal); // only tabs along the top are small
+
+    // The plain look has neither; a look chosen again brings them back.
+    QVERIFY(styles::apply("Windows"));
+    QCOMPARE(caption->font().pointSize(), normal);
+    QVERIFY(!caption->font().bold());
+    QCOMPARE(pages->tabBar()->font().pointSize(), normal);
+    QVERIFY(styles::apply("Nat"));
+    QCOMPARE(caption->font().pointSize(), 12);
+    QCOMPARE(pages->tabBar()->font().pointSize(), 8);
+}
+
+void TestStyles::aTabLookChosenLaterResizesTheTabs()
+{
+    for (const QString &style : {QString("Sky"), QString("Windows")}) {
+        QVERIFY(styles::apply(style));
+        QTabBar bar;
+        bar.addTab("Programmer");
+        bar.addTab("Egenskaber");
+        setTabLook(&bar, 0);
+        bar.show();
+        const QSize flat = bar.tabRect(0).size();
+        setTabLook(&bar, 1);
+        const QSize buttons = bar.tabRect(0).size();
+        // Buttons have a border and room around it that flat tabs do without.
+        QVERIFY2(buttons.width() > flat.width() && buttons.height() > flat.height(),
+                 qPrintable(QString("%1: flat %2x%3, buttons %4x%5")
+                                .arg(style)
+                                .arg(flat.width())
+                                .arg(flat.height())
+                                .arg(buttons.width())
+                                .arg(buttons.height())));
+    }
 }
 
 QTEST_MAIN(TestStyles)

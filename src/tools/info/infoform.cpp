@@ -260,7 +260,10 @@ void Tinfoform::buildUi()
     rightPanel->setFixedWidth(210);
     auto *right = new QVBoxLayout(rightPanel);
     auto *heading = new QLabel("Information", rightPanel);
-    heading->setStyleSheet("font-weight: bold; font-size: 12pt;");
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSize(12);
+    heading->setFont(headingFont);
     right->addWidget(heading);
     const auto wide = [rightPanel = rightPanel, right](QAction *action, Qt::ToolButtonStyle style) {
         auto *b = new QToolButton(rightPanel);
