@@ -202,7 +202,9 @@ void Tmainform::buildFunctionsPage()
     buildDosPage();
 
     connect(funkBog, &QTabWidget::currentChanged, this, [this] {
-        buildShownFunctionsPage();
+        // A page restored while another page of the panel is shown is made when it is shown.
+        if (Hovedbog->currentWidget() == funkBog)
+            buildShownFunctionsPage();
         funkBogChange();
     });
 }

@@ -86,7 +86,7 @@ void TestGallery::oneGalleryWithItsTab()
     QCOMPARE(frames, 1);
     QTRY_COMPARE(tabs(main).count("Billeder"), 1);
     // The page of the open modes, first shown while the gallery is open.
-    child<QTabWidget>(&main, "funkBog")->setCurrentIndex(1);
+    chooseFunctionsPage(&main, 1);
     QVERIFY(!child<RadioGroup>(&main, "openBilleder")->isEnabled());
     QCOMPARE(GalForm->BVedit->text(), QString("3"));
     QCOMPARE(GalForm->BLedit->text(), QString("5"));

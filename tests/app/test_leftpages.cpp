@@ -69,7 +69,7 @@ QStringList rows(const QListWidget *box)
 // The Dos page, chosen as the user chooses it: its controls are made then.
 void chooseDosPage(Tmainform &window)
 {
-    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(2);
+    chooseFunctionsPage(&window, 2);
 }
 
 // The notes page, chosen as the user chooses it: its controls are made and the notes read then.

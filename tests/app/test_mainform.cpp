@@ -384,7 +384,7 @@ void TestMainform::theControlsWriteTheSettings()
     // A user's clicks on the options pages change the settings, and with them the lines saved.
     child<QCheckBox>(&window, "minimerCheck")->click();
     child<QCheckBox>(&window, "tabVisCheck3")->click();
-    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(1);
+    chooseFunctionsPage(&window, 1);
     for (QRadioButton *button : child<RadioGroup>(&window, "openWmi")->findChildren<QRadioButton *>())
         if (button->text() == "Externt")
             button->click();
@@ -429,21 +429,36 @@ void TestMainform::theFunctionsPageIsFilledWhenFirstShown()
     TestDrives drives;
     QDir().mkpath(drives.host("D:\\Genveje"));
     QDir().mkpath(drives.host("C:\\zunKolvra\\Tester\\Egenskaber"));
-    QStringList lines = nonDefaultOptions();
-    lines[26] = "0"; // the functions book at its first page, as the book starts
-    for (const char *savedPage : {"0", "3"}) {
-        lines[22] = savedPage;
+    // The saved page of the left panel, and of its functions book ("Programmer" or "Dos").
+    const std::pair<const char *, const char *> saved[] = {{"0", "0"}, {"3", "0"}, {"0", "2"}, {"3", "2"}};
+    for (const auto &[panelPage, functionsPage] : saved) {
+        QStringList lines = nonDefaultOptions();
+        lines[22] = panelPage;
+        lines[26] = functionsPage;
         QVERIFY(core::writeLines(kOptions, lines));
         Tmainform window;
-        // Restored to the index the book starts at, the page sends no change and is filled anyway.
-        const bool shownAtStart = lines[22] == "0";
-        QCOMPARE(window.findChild<QTreeWidget *>("progInfoListe") != nullptr, shownAtStart);
-        QCOMPARE(window.findChild<QToolButton *>("aStifinderButton") != nullptr, shownAtStart);
+        // Made at start only when shown; restored to the index its book starts at, a page sends no
+        // change and is made anyway.
+        const bool functionsShown = lines[22] == "0";
+        const bool gridChosen = lines[26] == "0";
+        const QString seen = lines[22] + "/" + lines[26];
+        QVERIFY2((window.findChild<QTreeWidget *>("progInfoListe") != nullptr) ==
+                     (functionsShown && gridChosen),
+                 qPrintable(seen));
+        QVERIFY2((window.findChild<QToolButton *>("aStifinderButton") != nullptr) ==
+                     (functionsShown && gridChosen),
+                 qPrintable(seen));
+        QVERIFY2((window.findChild<QListWidget *>("dosBoxen") != nullptr) == (functionsShown && !gridChosen),
+                 qPrintable(seen));
         child<QTabWidget>(&window, "Hovedbog")->setCurrentIndex(0);
-        const auto *list = child<QTreeWidget>(&window, "progInfoListe");
-        QCOMPARE(list->topLevelItemCount(), 10);
-        QCOMPARE(list->topLevelItem(2)->text(0), QString("Opret genvej"));
-        QVERIFY(child<QToolButton>(&window, "aStifinderButton")->defaultAction());
+        if (gridChosen) {
+            const auto *list = child<QTreeWidget>(&window, "progInfoListe");
+            QCOMPARE(list->topLevelItemCount(), 10);
+            QCOMPARE(list->topLevelItem(2)->text(0), QString("Opret genvej"));
+            QVERIFY(child<QToolButton>(&window, "aStifinderButton")->defaultAction());
+        } else {
+            QVERIFY2(window.findChild<QListWidget *>("dosBoxen"), qPrintable(seen));
+        }
     }
 }
 
@@ -614,7 +629,7 @@ void TestMainform::damagedListFilesStillStartAndAreWrittenBackValid()
     QCOMPARE(child<QLabel>(&window, "programLabel")->text(),
              QString("Skriv")); // the current program's caption
     QCOMPARE(child<QLabel>(&window, "infobarPanel0")->text(), QString("Skriv"));
-    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(2);
+    chooseFunctionsPage(&window, 2);
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->count(), 2);
     QCOMPARE(child<QListWidget>(&window, "dosBoxen")->item(0)->text(), QString("dir"));
 
@@ -807,7 +822,7 @@ void TestMainform::findTekstOpensOneWindowWithItsTab()
     QVERIFY(findform);
     QCOMPARE(frames(), 1);
     QTRY_COMPARE(tabs().count("Find tekst"), 1);
-    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(1);
+    chooseFunctionsPage(&window, 1);
     QVERIFY(!child<RadioGroup>(&window, "openTekstfiler")->isEnabled());
     QPointer<Tfindform> tool = findform;
     QVERIFY(tool->close());
@@ -858,7 +873,7 @@ void TestMainform::opretFillsTheShortcutsTool()
     QCOMPARE(tool->EditTarget->text(), QString("C:\\Data\\Brev til Søren.txt"));
     QCOMPARE(tool->EditDest->text(), window.settings().shortcutsFolder);
     QCOMPARE(tool->EditName->text(), QString("Brev til Søren"));
-    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(1);
+    chooseFunctionsPage(&window, 1);
     QVERIFY(!child<RadioGroup>(&window, "openGenveje")->isEnabled());
 
     window.editSettings().shortcutsFolder = "C:\\Findes ikke";
@@ -1048,7 +1063,7 @@ void TestMainform::f1ReusesAnInformationWindowOfItsOwn()
     Tmainform window;
     internals(window).opstart = false; // no first activation: no explorer window, no welcome page
     window.show();
-    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(1);
+    chooseFunctionsPage(&window, 1);
     child<RadioGroup>(&window, "openInfo")->setItemIndex(1); // "Externt"
     internals(window).InfoHelp("Kalender.html");
     QVERIFY(infoform);
@@ -1093,7 +1108,7 @@ void TestMainform::thePageListOutlivesTheInformationWindow()
     QVERIFY(urlform1->holdsList());
 
     // The next information window, of its own this time, finds the list as it was.
-    child<QTabWidget>(&window, "funkBog")->setCurrentIndex(1);
+    chooseFunctionsPage(&window, 1);
     child<RadioGroup>(&window, "openInfo")->setItemIndex(1); // "Externt"
     internals(window).InfoHelp("Omdøb.html");
     QVERIFY(infoform && !infoform->showInternt);

@@ -34,6 +34,14 @@ inline void chooseOptionsPage(const QObject *mainWindow)
     child<QTabWidget>(mainWindow, "Hovedbog")->setCurrentIndex(4);
 }
 
+// A page of the main window's functions book ("Programmer", "Egenskaber", "Dos"), chosen as the
+// user chooses it: the functions page first, and the book's page is made then.
+inline void chooseFunctionsPage(const QObject *mainWindow, int page)
+{
+    child<QTabWidget>(mainWindow, "Hovedbog")->setCurrentIndex(0);
+    child<QTabWidget>(mainWindow, "funkBog")->setCurrentIndex(page);
+}
+
 // The main window's programs page, chosen as the user chooses it: its list is made then.
 inline void chooseProgramsPage(const QObject *mainWindow)
 {
