@@ -455,7 +455,7 @@ void Tmainform::FormCreate()
 {
     qApp->installEventFilter(this); // hints: status line or tooltips
     opstart = true;
-    // Before the options: a saved page of "Dos" makes that page's list at once.
+    // Before the options: a saved page of "Dos" shown at start reads that page's list at once.
     dosFiler = new TReopenFilerY(this);
     dosFiler->SetItemfile(OptMappe + "dosfiler.txt");
     dosFiler->SetOnDblListeKlik(
@@ -507,9 +507,6 @@ void Tmainform::FormShow()
     if (opstart) {
         MenuExe->setAktuelleProgram(exeProgram);
         InfoProg(MenuExe->getAktuelleCaption());
-        dosFiler->HentReopenFiler();
-        loadNotater();
-        QCoreApplication::processEvents();
     }
     activateWindow();
     setFocus();

@@ -195,7 +195,8 @@ void Tmainform::buildDosContents()
     connect(SpeedButton81, &QToolButton::clicked, this, [this] { SpeedButton81Click(); });
     connect(dosBoxen, &QListWidget::currentRowChanged, actions, [this] { actions->updateAll(); });
     dosFiler->SetListeBoks(dosBoxen);
-    dosFiler->MakeListeMenu();
+    // The saved commands are read with their page.
+    dosFiler->HentReopenFiler();
     updateConsoleButtons();
     actions->updateAll();
 }
