@@ -12,6 +12,10 @@
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTranslator>
+#ifndef _WIN32
+#include <filesystem>
+#include <future>
+#endif
 
 // A resource of a static library is registered by hand, and only outside any namespace.
 static void initFallbackIcons()
@@ -80,6 +84,55 @@ bool installHostPlatform()
 #endif
     return true;
 }
+
+#ifdef _WIN32
+// Windows has no drives to lay out: the back end is made when installed.
+struct HostPlatformStart::Work
+{
+};
+
+HostPlatformStart::HostPlatformStart() = default;
+
+bool HostPlatformStart::install()
+{
+    return installHostPlatform();
+}
+#else
+struct HostPlatformStart::Work
+{
+    std::future<std::unique_ptr<platform::Platform>> backEnd;
+};
+
+HostPlatformStart::HostPlatformStart()
+    : m_work(std::make_unique<Work>())
+{
+    // The application object does not exist yet: the executable's folder is read as it reads it.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const QString data =
+        error ? QString()
+              : programDataFolder(QString::fromStdString(program.parent_path().string()),
+                                  QStringLiteral(ZUN_BUILD_DIR), QStringLiteral(ZUN_SOURCE_DATA_PROGRAM));
+    if (data.isEmpty())
+        return;
+    // The environment is read here, before anything may change it; the thread only lays out the
+    // drives and reads the tables.
+    const auto host = platform::posix::HostSetup::fromEnvironment(data.toStdString());
+    m_work->backEnd = std::async(std::launch::async, [host]() -> std::unique_ptr<platform::Platform> {
+        return platform::posix::PosixPlatform::forHost(host);
+    });
+}
+
+bool HostPlatformStart::install()
+{
+    if (!m_work->backEnd.valid())
+        return false;
+    platform::install(m_work->backEnd.get());
+    return true;
+}
+#endif
+
+HostPlatformStart::~HostPlatformStart() = default;
 
 QString missingDataMessage()
 {

@@ -2,6 +2,7 @@
 // Installs the platform back end of the host the program runs on.
 
 #include <QString>
+#include <memory>
 
 class QTranslator;
 
@@ -16,6 +17,23 @@ QString programDataFolder(const QString &applicationDir, const QString &buildDir
 // Installs the host platform over the data folder found for this executable. False (nothing
 // installed) when no data folder was found; the caller says so and ends.
 bool installHostPlatform();
+
+// The same, prepared beside Qt's own start: made before the application object, it reads the
+// environment and the executable's folder at once and lays out the drives on a thread of its own;
+// install() waits for that and installs the back end, with install()'s answer above.
+class HostPlatformStart
+{
+public:
+    HostPlatformStart();
+    ~HostPlatformStart();
+    HostPlatformStart(const HostPlatformStart &) = delete;
+    HostPlatformStart &operator=(const HostPlatformStart &) = delete;
+    bool install();
+
+private:
+    struct Work;
+    std::unique_ptr<Work> m_work;
+};
 
 // The Danish message for a program that found no data folder.
 QString missingDataMessage();

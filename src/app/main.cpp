@@ -79,6 +79,8 @@ int main(int argc, char *argv[])
     if (argc > 1 && std::strcmp(argv[1], "--opret-genvej") == 0)
         return makeShortcut(argc, argv);
 
+    // The drives are laid out beside Qt's own start.
+    app::HostPlatformStart hostPlatform;
     QApplication application(argc, argv);
     // The system's font list is read beside the building of the window, which would otherwise
     // wait for all of it at its first caption.
@@ -93,7 +95,7 @@ int main(int argc, char *argv[])
     app::installQtTranslations(qtDanish);
     app::installIconTheme();
 
-    if (!app::installHostPlatform()) {
+    if (!hostPlatform.install()) {
         const QString message = app::missingDataMessage();
         std::fputs(QString(message).append(u'\n').toLocal8Bit().constData(), stderr);
         QMessageBox::critical(nullptr, "zunKolvra Stifinder", message);
