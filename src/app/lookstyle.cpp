@@ -257,7 +257,7 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     case PE_PanelLineEdit:
         if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
             frame && frame->lineWidth > 0) {
-            roundedBox(painter, option->rect, 3, m_base, focused ? m_accent : m_border);
+            roundedBox(painter, option->rect, 3, option->palette.base(), focused ? m_accent : m_border);
             return;
         }
         break;
@@ -267,7 +267,7 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     case PE_Frame:
         if (isFramedView(widget)) {
             const bool showsFocus = focused && qobject_cast<const QAbstractItemView *>(widget);
-            roundedBox(painter, option->rect, 3, m_base, showsFocus ? m_accent : m_border);
+            roundedBox(painter, option->rect, 3, option->palette.base(), showsFocus ? m_accent : m_border);
             return;
         }
         break;
@@ -294,13 +294,13 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         const QRect box(option->rect.topLeft(), QSize(kIndicator + 2 * kBorder, kIndicator + 2 * kBorder));
         const bool checked = option->state & (State_On | State_NoChange);
         roundedBox(painter, box.translated(0, (option->rect.height() - box.height()) / 2), 2,
-                   checked ? m_accent : m_base, m_border);
+                   checked ? QBrush(m_accent) : option->palette.base(), m_border);
         return;
     }
     case PE_IndicatorRadioButton: {
         const QRect box(option->rect.topLeft(), QSize(kIndicator + 2 * kBorder, kIndicator + 2 * kBorder));
         roundedBox(painter, box.translated(0, (option->rect.height() - box.height()) / 2), 7,
-                   (option->state & State_On) ? m_accent : m_base, m_border);
+                   (option->state & State_On) ? QBrush(m_accent) : option->palette.base(), m_border);
         return;
     }
     case PE_PanelTipLabel:
@@ -432,7 +432,7 @@ void LookStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
             break;
         case CC_ComboBox:
             if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
-                roundedBox(painter, combo->rect, 3, m_base,
+                roundedBox(painter, combo->rect, 3, combo->palette.base(),
                            (combo->state & State_HasFocus) ? m_accent : m_border);
                 QStyleOption arrow(*combo);
                 arrow.rect =

@@ -7,8 +7,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace widgets {
@@ -41,6 +43,18 @@ QLineEdit *field(const QString &name, const QString &text, QWidget *parent)
     edit->setObjectName(name);
     edit->setReadOnly(true);
     return edit;
+}
+
+QTextBrowser *helpView(QWidget *parent)
+{
+    auto *view = new QTextBrowser(parent);
+    QPalette paper = view->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::Text, QColor(0x20, 0x20, 0x20));
+    }
+    view->setPalette(paper);
+    return view;
 }
 
 QPushButton *pageSwitch(const QString &name, QWidget *parent)

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTextBrowser;
 class QToolButton;
 class QWidget;
 class RadioGroup;
@@ -29,6 +30,9 @@ RadioGroup *radio(const QString &name, const QString &title, const QStringList &
                   QWidget *parent, Qt::Orientation orientation = Qt::Vertical);
 // A read-only text field.
 QLineEdit *field(const QString &name, const QString &text, QWidget *parent);
+// A view of the help pages. They are written for a light page, which it keeps in every design,
+// the dark ones too.
+QTextBrowser *helpView(QWidget *parent);
 // A page switch: "Vist" when on, "Skjult" when off.
 QPushButton *pageSwitch(const QString &name, QWidget *parent);
 QToolButton *infoButton(const QString &name, QWidget *parent);

@@ -1,5 +1,6 @@
 #include "app/styles.h"
 #include "dialogs/tablook.h"
+#include "dialogs/widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -80,6 +82,8 @@ class TestStyles : public QObject
 private slots:
     void disabledTextIsGreyedInEveryStyle_data();
     void disabledTextIsGreyedInEveryStyle();
+    void helpPagesKeepTheirLightPageInEveryStyle_data();
+    void helpPagesKeepTheirLightPageInEveryStyle();
     void thePanelsCaptionAndSmallTabsComeAndGoWithTheLooks();
     void aTabLookChosenLaterResizesTheTabs();
 };
@@ -166,6 +170,29 @@ void TestStyles::disabledTextIsGreyedInEveryStyle()
              qPrintable(seen));
     // ... and still readable.
     QVERIFY2(std::abs(disabled.ink.lightnessF() - disabled.background.lightnessF()) > 0.15, qPrintable(seen));
+}
+
+void TestStyles::helpPagesKeepTheirLightPageInEveryStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString &style : styles::names())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+void TestStyles::helpPagesKeepTheirLightPageInEveryStyle()
+{
+    QFETCH(QString, style);
+    QVERIFY(styles::apply(style));
+    // The help pages' own style sheet gives their text a dark colour, and no background.
+    std::unique_ptr<QTextBrowser> view(widgets::helpView(nullptr));
+    view->setFont(bigBold());
+    view->setHtml("<body style=\"color: #202020\">" + kText + "</body>");
+    view->resize(400, 120);
+    const QImage image = imageOf(*view);
+    const Ink page = inkOf(image, image.rect().adjusted(6, 6, -6, -6));
+    const QString seen = QString("%1 on %2").arg(page.ink.name(), page.background.name());
+    QVERIFY2(page.background.lightnessF() > 0.9, qPrintable(seen));
+    QVERIFY2(page.background.lightnessF() - page.ink.lightnessF() > 0.6, qPrintable(seen));
 }
 
 void TestStyles::thePanelsCaptionAndSmallTabsComeAndGoWithTheLooks()

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "dialogs/actionlist.h"
 #include "dialogs/services.h"
+#include "dialogs/widgets.h"
 #include "platform/Platform.h"
 #include "tools/info/urlform1.h"
 
@@ -217,7 +218,7 @@ void Tinfoform::buildUi()
     bar->addWidget(luk);
     left->addLayout(bar);
 
-    Web = new QTextBrowser(this);
+    Web = widgets::helpView(this);
     Web->setObjectName("Web");
     // Every link is decided here: help pages through the main window, web addresses outside.
     Web->setOpenLinks(false);

@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "dialogs/services.h"
+#include "dialogs/widgets.h"
 #include "tools/wmi/applets.h"
 
 #include <QFile>
@@ -75,7 +76,7 @@ TwaForm::TwaForm(QWidget *parent)
 
     auto *right = new QVBoxLayout;
     right->addWidget(new QLabel("Information", this));
-    Browser = new QTextBrowser(this);
+    Browser = widgets::helpView(this);
     Browser->setObjectName("Browser");
     right->addWidget(Browser, 1);
     showHelpPage(Browser, "Applets2.html");

@@ -187,7 +187,7 @@ void TwmiForm::buildUi()
     auto *right = new QVBoxLayout(browserPanel);
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(new QLabel("Information", browserPanel));
-    Browser = new QTextBrowser(browserPanel);
+    Browser = widgets::helpView(browserPanel);
     Browser->setObjectName("Browser");
     right->addWidget(Browser, 1);
     showHelpPage(Browser, "WMI2.html");
