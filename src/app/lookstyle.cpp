@@ -1,18 +1,16 @@
 #include "app/lookstyle.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QToolButton>
 
 namespace styles {
 
@@ -150,7 +148,6 @@ LookStyle::LookStyle(const Look *look)
     m_window = QColor(look->window);
     m_panelTop = QColor(look->panelTop);
     m_base = QColor(look->base);
-    m_text = QColor(look->text);
     m_accent = QColor(look->accent);
     m_accentText = QColor(look->accentText);
     m_border = QColor(look->border);

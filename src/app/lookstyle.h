@@ -68,7 +68,7 @@ private:
     QColor accentText(const QStyleOption *option) const;
 
     bool m_hasLook;
-    QColor m_window, m_panelTop, m_base, m_text, m_accent, m_accentText, m_border, m_button, m_disabled;
+    QColor m_window, m_panelTop, m_base, m_accent, m_accentText, m_border, m_button, m_disabled;
 };
 
 } // namespace styles
