@@ -69,6 +69,7 @@ private slots:
     void theCalendarFolderComesFromTheCurrentElement();
     void holidaysOfTheChosenYear();
     void theDateDifferenceComesFromTheScript();
+    void dayNamesShortenToALetterRatherThanBeCut();
 };
 
 void TestKalenderform::aNoteIsKeptPerDay()
@@ -260,6 +261,23 @@ void TestKalenderform::theDateDifferenceComesFromTheScript()
     QCOMPARE(window.Edit1->text(), QString("1 år, 1 måned samt 1 dag."));
     QCOMPARE(window.Edit2->text(), QString("395 dage ialt."));
     QVERIFY(!window.diffTimer->isActive());
+}
+
+void TestKalenderform::dayNamesShortenToALetterRatherThanBeCut()
+{
+    TestDrives drives;
+    Fakes fakes;
+    Calendar calendar;
+    calendar.window.show();
+    QCalendarWidget *days = calendar.window.kalender.calendar;
+    const QFontMetrics metrics(days->font());
+    const int nameWidth = metrics.horizontalAdvance(days->locale().dayName(1, QLocale::ShortFormat));
+    // Eight columns: the week numbers and the seven days.
+    days->resize(8 * (nameWidth + 2), 200);
+    QCOMPARE(days->horizontalHeaderFormat(), QCalendarWidget::SingleLetterDayNames);
+    days->resize(8 * (nameWidth + 20), 200);
+    QCOMPARE(days->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
+    QCOMPARE(days->locale().dayName(1, QLocale::ShortFormat), QString("man."));
 }
 
 QTEST_MAIN(TestKalenderform)

@@ -11,6 +11,8 @@
 #include "platform/Platform.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 Tkalenderform *kalenderform = nullptr;
 
@@ -49,6 +52,44 @@ std::optional<QDate> typedDate(const Tkalenderform::DateBlock &block)
                          "Dagen skal findes i måneden, måneden være 1 til 12 og året 1 til 9999.");
     return date;
 }
+
+// The day names above the columns: "man." and the others where the columns are wide enough for
+// them, a letter each where they are not, rather than cut short.
+class DayNamesThatFit : public QObject
+{
+public:
+    explicit DayNamesThatFit(QCalendarWidget *calendar)
+        : QObject(calendar)
+        , m_calendar(calendar)
+    {
+        calendar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QFontMetrics metrics(m_calendar->font());
+        int widest = 0;
+        for (int day = 1; day <= 7; ++day)
+            widest = std::max(
+                widest, metrics.horizontalAdvance(m_calendar->locale().dayName(day, QLocale::ShortFormat)));
+        // The week numbers and seven days share the width; a cell keeps a little room at its sides.
+        constexpr int kCellRoom = 8;
+        m_calendar->setHorizontalHeaderFormat(m_calendar->width() / 8 >= widest + kCellRoom
+                                                  ? QCalendarWidget::ShortDayNames
+                                                  : QCalendarWidget::SingleLetterDayNames);
+    }
+
+    QCalendarWidget *m_calendar;
+};
 
 } // namespace
 
@@ -125,6 +166,7 @@ QWidget *Tkalenderform::dateBlock(DateBlock &block, const QString &name, QWidget
     block.calendar->setNavigationBarVisible(false);
     block.calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     block.calendar->setGridVisible(true);
+    new DayNamesThatFit(block.calendar);
     // Narrow enough that the window fits beside the main window's left panel.
     block.calendar->setMinimumSize(220, 180);
     layout->addWidget(block.calendar, 1);
