@@ -336,6 +336,20 @@ void LookStyle::drawTab(const QStyleOptionTab *tab, QPainter *painter, const QWi
     }
 }
 
+template<typename Option>
+bool LookStyle::drawOnAccent(ControlElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    const auto *label = qstyleoption_cast<const Option *>(option);
+    if (!label)
+        return false;
+    Option onAccent(*label);
+    onAccent.palette.setColor(QPalette::WindowText, accentText(option));
+    onAccent.palette.setColor(QPalette::ButtonText, accentText(option));
+    QProxyStyle::drawControl(element, &onAccent, painter, widget);
+    return true;
+}
+
 void LookStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                             const QWidget *widget) const
 {
@@ -347,32 +361,19 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption *option, 
         }
         break;
     case CE_TabBarTabLabel:
-        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
-            tab && drawsTabs(widget) && (tab->state & State_Selected)) {
-            QStyleOptionTab chosen(*tab);
-            chosen.palette.setColor(QPalette::WindowText, accentText(option));
-            chosen.palette.setColor(QPalette::ButtonText, accentText(option));
-            QProxyStyle::drawControl(element, &chosen, painter, widget);
+        if (drawsTabs(widget) && (option->state & State_Selected) &&
+            drawOnAccent<QStyleOptionTab>(element, option, painter, widget))
             return;
-        }
         break;
     case CE_PushButtonLabel:
-        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
-            button && m_hasLook && (option->state & (State_Sunken | State_On))) {
-            QStyleOptionButton pressed(*button);
-            pressed.palette.setColor(QPalette::ButtonText, m_accentText);
-            QProxyStyle::drawControl(element, &pressed, painter, widget);
+        if (m_hasLook && (option->state & (State_Sunken | State_On)) &&
+            drawOnAccent<QStyleOptionButton>(element, option, painter, widget))
             return;
-        }
         break;
     case CE_ToolButtonLabel:
-        if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option);
-            button && m_hasLook && (option->state & (State_Sunken | State_On))) {
-            QStyleOptionToolButton pressed(*button);
-            pressed.palette.setColor(QPalette::ButtonText, m_accentText);
-            QProxyStyle::drawControl(element, &pressed, painter, widget);
+        if (m_hasLook && (option->state & (State_Sunken | State_On)) &&
+            drawOnAccent<QStyleOptionToolButton>(element, option, painter, widget))
             return;
-        }
         break;
     default:
         break;

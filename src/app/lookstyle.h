@@ -62,6 +62,10 @@ private:
     // Tabs this style draws itself: every tab of a look, and the plain look's flat and button tabs.
     bool drawsTabs(const QWidget *widget) const;
     void drawTab(const QStyleOptionTab *tab, QPainter *painter, const QWidget *widget) const;
+    // A label drawn in the accent's text colour, on the accent; false when the option is not its kind.
+    template<typename Option>
+    bool drawOnAccent(ControlElement element, const QStyleOption *option, QPainter *painter,
+                      const QWidget *widget) const;
     void drawScrollBar(const QStyleOptionSlider *bar, QPainter *painter) const;
     void drawGroupBox(const QStyleOptionGroupBox *box, QPainter *painter, const QWidget *widget) const;
     QColor accent(const QStyleOption *option) const;
