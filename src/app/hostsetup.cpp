@@ -125,8 +125,10 @@ HostPlatformStart::HostPlatformStart()
 
 bool HostPlatformStart::install()
 {
+    // Nothing begun (the executable's folder unreadable, or no data beside it): the application
+    // object's own answer decides, as without the early start.
     if (!m_work->backEnd.valid())
-        return false;
+        return installHostPlatform();
     platform::install(m_work->backEnd.get());
     return true;
 }
