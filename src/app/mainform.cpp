@@ -465,7 +465,6 @@ void Tmainform::FormCreate()
     dosFiler->SetItemtype(itFil);
     HentOpt();
     setupTray();
-    updateConsoleButtons();
     bestemTabs();
 
     if (m_settings.shortcutsFolder.isEmpty() || !core::directoryExists(m_settings.shortcutsFolder)) {

@@ -549,6 +549,8 @@ private:
     void buildToolModesPage();
     // The programs page's controls and list, made when the page is first chosen.
     void buildProgrammerContents();
+    // The programs page's caption: the current program, or "Valgte program" without one.
+    void showProgramCaption(const QString &caption);
     void showToolModes();
     QWidget *toolModesSide = nullptr;
     void buildDosActions();

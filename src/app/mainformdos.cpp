@@ -154,13 +154,9 @@ void Tmainform::buildDosContents()
     row2->addSpacing(8);
     SpeedButton81 = plainButton("SpeedButton81", "", "utilities-terminal", kPowerShellHint, dosSide1);
     dosKnap = plainButton("dosKnap", "", "utilities-terminal", "Åben en dos-konsol", dosSide1);
-    // Names a theme may lack wait until the page is seen: a miss reads the index of every theme
-    // the theme inherits.
-    widgets::onFirstShow(dosSide1, [this] {
-        dosKnap->setIcon(QIcon::fromTheme("terminal", QIcon::fromTheme("utilities-terminal")));
-        SpeedButton81->setIcon(
-            QIcon::fromTheme("application-x-shellscript", QIcon::fromTheme("utilities-terminal")));
-    });
+    dosKnap->setIcon(QIcon::fromTheme("terminal", QIcon::fromTheme("utilities-terminal")));
+    SpeedButton81->setIcon(
+        QIcon::fromTheme("application-x-shellscript", QIcon::fromTheme("utilities-terminal")));
     row2->addWidget(SpeedButton81);
     row2->addWidget(dosKnap);
     row2->addWidget(widgets::actionButton(actions->action("aGoBoks"), dosSide1, look("system-run")));

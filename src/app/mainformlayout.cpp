@@ -267,7 +267,7 @@ void Tmainform::buildProgrammerContents()
     if (programBox)
         return;
     auto *programLayout = new QVBoxLayout(programmerSide);
-    programLabel = new QLabel("Valgte program", programmerSide);
+    programLabel = new QLabel(programmerSide);
     programLabel->setObjectName("programLabel");
     programLabel->setStatusTip("Aktive program");
     programBox = new QListWidget(programmerSide);
@@ -295,8 +295,7 @@ void Tmainform::buildProgrammerContents()
     programLayout->addWidget(visProgrammer);
     loadProgramBox();
     visProgrammerClick();
-    const QString current = MenuExe->getAktuelleCaption();
-    programLabel->setText(current.isEmpty() ? QStringLiteral("Valgte program") : current);
+    showProgramCaption(MenuExe->getAktuelleCaption());
 }
 
 void Tmainform::buildToolModesPage()

@@ -58,8 +58,13 @@ void Tmainform::InfoProg(const QString &s)
     font.setPointSize(9);
     infobarPanels[0]->setFixedWidth(QFontMetrics(font).horizontalAdvance(s) + 8 + 12);
     infobarPanels[0]->setText(s);
+    showProgramCaption(s);
+}
+
+void Tmainform::showProgramCaption(const QString &caption)
+{
     if (programLabel)
-        programLabel->setText(s.isEmpty() ? QStringLiteral("Valgte program") : s);
+        programLabel->setText(caption.isEmpty() ? QStringLiteral("Valgte program") : caption);
 }
 
 void Tmainform::MenuExeKlik(QAction *Sender, const QString &MenuCaption, bool Found)

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -109,46 +108,11 @@ void bindToAction(QAbstractButton *button, QAction *action)
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
 }
 
-namespace {
-
-class FirstShow : public QObject
-{
-public:
-    FirstShow(QWidget *widget, std::function<void()> step)
-        : QObject(widget)
-        , m_step(std::move(step))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            const auto step = std::move(m_step);
-            deleteLater();
-            step();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_step;
-};
-
-} // namespace
-
 QWidget *addPage(QTabWidget *book, const QString &caption)
 {
     auto *page = new QWidget;
     book->addTab(page, caption);
     return page;
-}
-
-void onFirstShow(QWidget *widget, std::function<void()> step)
-{
-    new FirstShow(widget, std::move(step));
 }
 
 } // namespace widgets

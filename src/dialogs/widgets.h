@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
-#include <functional>
 #include <utility>
 
 class QAbstractButton;
@@ -62,7 +61,5 @@ void bindToAction(QAbstractButton *button, QAction *action);
 // A new page of `book`, added before anything is put on it: a widget made inside a window takes
 // its style once, where a page filled first is styled again, whole, when it is added.
 QWidget *addPage(QTabWidget *book, const QString &caption);
-// Runs `step` once, just before `widget` is first shown (not at all when it never is).
-void onFirstShow(QWidget *widget, std::function<void()> step);
 
 } // namespace widgets
