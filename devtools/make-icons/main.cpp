@@ -3,9 +3,11 @@
 //   make-icons <folder>                    the file-type icons: each a Windows .ico file
 //                                          ("<name>_ikon.ico") at several sizes, 32-bit with alpha
 //   make-icons --app-icon <picture> <ico>  the program's own icon as a Windows .ico file
-//   make-icons --theme <folder> <source>   an icon theme "breeze" of PNG pictures holding every
-//                                          theme icon named in the sources (for Windows, which has
-//                                          no icon theme and no SVG support in our Qt build)
+//   make-icons --theme <folder> <source>   an icon theme, named as the folder, of PNG pictures
+//                                          holding every theme icon named in the sources, with
+//                                          its resource list <folder>/pictures.qrc: compiled
+//                                          into the program, it starts faster than the whole
+//                                          theme and serves Windows, which has none
 
 #include <QByteArray>
 #include <QDir>
@@ -124,7 +126,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-const int kThemeSizes[] = {16, 22, 32, 48, 64};
+const int kThemeSizes[] = {16, 22, 24, 32, 48, 64};
 
 // Every quoted name in the C++ sources under `source` that the theme has: the literal calls and
 // the tables of names alike, so a new icon anywhere is picked up by the next build.
@@ -156,8 +158,11 @@ int writeTheme(const QDir &folder, const QString &source, QTextStream &err)
         err << "no theme icons named in " << source << "\n";
         return 1;
     }
+    const QString themeName = folder.dirName();
     QStringList directories;
     QString sections;
+    QString resources = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/icons/" + themeName +
+                        "\">\n    <file>index.theme</file>\n";
     for (const int size : kThemeSizes) {
         const QString directory = QString("%1x%1").arg(size);
         directories.append(directory);
@@ -168,18 +173,26 @@ int writeTheme(const QDir &folder, const QString &source, QTextStream &err)
         }
         for (const QString &name : names) {
             const QPixmap picture = QIcon::fromTheme(name).pixmap(size, size);
-            if (!picture.save(folder.filePath(directory + "/" + name + ".png"))) {
+            const QString file = directory + "/" + name + ".png";
+            if (!picture.save(folder.filePath(file))) {
                 err << "cannot write " << name << " at " << size << "\n";
                 return 1;
             }
+            resources += "    <file>" + file + "</file>\n";
         }
     }
-    const QString index = "[Icon Theme]\nName=breeze\nComment=The pictures of zunKolvra Stifinder\n"
-                          "Directories=" +
+    // Names it lacks (the file types' pictures) come from the whole theme where there is one.
+    const QString index = "[Icon Theme]\nName=" + themeName +
+                          "\nComment=The pictures of zunKolvra Stifinder, drawn from breeze\n"
+                          "Inherits=breeze\nDirectories=" +
                           directories.join(',') + "\n" + sections;
-    if (!writeFile(folder.filePath("index.theme"), index.toUtf8())) {
-        err << "cannot write " << folder.filePath("index.theme") << "\n";
-        return 1;
+    resources += "</qresource>\n</RCC>\n";
+    for (const auto &[file, text] :
+         {std::pair{QString("index.theme"), index}, std::pair{QString("pictures.qrc"), resources}}) {
+        if (!writeFile(folder.filePath(file), text.toUtf8())) {
+            err << "cannot write " << folder.filePath(file) << "\n";
+            return 1;
+        }
     }
     QTextStream(stdout) << names.size() << " icons -> " << folder.path() << "\n";
     return 0;

@@ -6,7 +6,7 @@ BUILD="$ROOT/build"
 
 PACKAGES=(
     cmake g++ make ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev libqt6svg6
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev libqt6svg6 libfontconfig-dev
     qt6-image-formats-plugins breeze-icon-theme fonts-dejavu-core
     # The gallery decodes photos with libjpeg itself (the Windows build uses Qt's reader).
     libjpeg62-turbo-dev

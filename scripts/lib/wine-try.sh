@@ -21,7 +21,6 @@ installed_and_walked() {
     [ -f "$program_folder/Qt6Widgets.dll" ] || fail "Qt blev ikke installeret ved siden af programmet"
     [ -f "$program_folder/plugins/platforms/qwindows.dll" ] || fail "Qt's Windows-tilslutning mangler"
     [ -f "$program_folder/translations/qtbase_da.qm" ] || fail "Qt's danske tekster mangler"
-    [ -f "$program_folder/icons/breeze/index.theme" ] || fail "programmets billeder mangler"
     [ -d "$program_folder/Stifinder" ] || fail "programmets data mangler"
     find "$WINEPREFIX/drive_c" -ipath '*start menu*' -name 'zunKolvra Stifinder.lnk' | grep -q . ||
         fail "startmenuens genvej mangler"

@@ -8,21 +8,26 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTranslator>
 #ifndef _WIN32
 #include <filesystem>
-#include <future>
+#include <fontconfig/fontconfig.h>
 #endif
 
 // A resource of a static library is registered by hand, and only outside any namespace.
-static void initFallbackIcons()
+static void initIconResources()
 {
     static bool done = false;
-    if (!done)
+    if (!done) {
+        Q_INIT_RESOURCE(pictures);
         Q_INIT_RESOURCE(fallbackicons);
+    }
     done = true;
 }
 
@@ -30,7 +35,10 @@ namespace app {
 
 namespace {
 
-constexpr const char *kFallbackIcons = ":/icons";
+constexpr const char *kOwnIcons = ":/icons";
+// The pictures the program names, drawn from breeze.
+constexpr const char *kProgramTheme = "zunkolvra-breeze";
+// Simple drawings for names no theme has.
 constexpr const char *kFallbackTheme = "zunkolvra";
 
 #ifndef _WIN32
@@ -136,6 +144,32 @@ bool HostPlatformStart::install()
 
 HostPlatformStart::~HostPlatformStart() = default;
 
+FontStart::FontStart()
+    : m_worker([application = m_application.get_future()]() mutable {
+#ifndef _WIN32
+        // The configuration's files and the fonts' cache: the larger part, and Qt-free.
+        FcInit();
+#endif
+        if (!application.get())
+            return;
+        QFontDatabase::families();
+        // The default font's engine and fall-back list; the fall-backs are kept for every thread.
+        QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("Åbn"));
+    })
+{}
+
+FontStart::~FontStart()
+{
+    if (!m_told)
+        m_application.set_value(false);
+}
+
+void FontStart::applicationMade()
+{
+    m_told = true;
+    m_application.set_value(true);
+}
+
 QString missingDataMessage()
 {
 #ifdef _WIN32
@@ -158,29 +192,28 @@ bool installQtTranslations(QTranslator &translator)
 
 void installIconTheme()
 {
-    initFallbackIcons();
+    initIconResources();
     QStringList paths = QIcon::themeSearchPaths();
-    // Windows has no icon theme: the installation brings the pictures the program names.
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("icons");
-    if (QDir(installed).exists())
-        paths.prepend(installed);
     for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QString icons = QDir(data).absoluteFilePath("icons");
         if (!paths.contains(icons) && QDir(icons).exists())
             paths.append(icons);
     }
-    // The program's own pictures stand in for any name the theme lacks, and for a missing theme.
-    if (!paths.contains(kFallbackIcons))
-        paths.append(kFallbackIcons);
+    if (!paths.contains(kOwnIcons))
+        paths.append(kOwnIcons);
     QIcon::setThemeSearchPaths(paths);
     QIcon::setFallbackThemeName(kFallbackTheme);
     QStringList unthemed = QIcon::fallbackSearchPaths();
-    const QString own = QString(kFallbackIcons) + "/" + kFallbackTheme + "/scalable";
+    const QString own = QString(kOwnIcons) + "/" + kFallbackTheme + "/scalable";
     if (!unthemed.contains(own))
         unthemed.append(own);
     QIcon::setFallbackSearchPaths(unthemed);
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-        QIcon::setThemeName("breeze");
+    // Without a theme of the desktop's own, the program's pictures: compiled in, they are found
+    // without a look through the whole theme's folders. Their parent, breeze, gives the rest (the
+    // file types' pictures).
+    const QString desktop = QIcon::themeName();
+    if (desktop.isEmpty() || desktop == QLatin1String("hicolor") || desktop == QLatin1String("breeze"))
+        QIcon::setThemeName(kProgramTheme);
 }
 
 } // namespace app

@@ -1,8 +1,10 @@
 #pragma once
-// Installs the platform back end of the host the program runs on.
+// Sets up the host the program runs on: the platform back end, the fonts, Qt's texts, the icons.
 
 #include <QString>
+#include <future>
 #include <memory>
+#include <thread>
 
 class QTranslator;
 
@@ -35,6 +37,26 @@ private:
     std::unique_ptr<Work> m_work;
 };
 
+// The system's fonts, read beside Qt's own start and the building of the window, which would
+// otherwise wait for them at its first caption. Made before the application object, it reads the
+// font configuration at once on a thread of its own (Linux: fontconfig's files); once told that
+// the application exists, Qt's font list and the default font there too.
+class FontStart
+{
+public:
+    FontStart();
+    ~FontStart();
+    FontStart(const FontStart &) = delete;
+    FontStart &operator=(const FontStart &) = delete;
+    void applicationMade();
+
+private:
+    std::promise<bool> m_application;
+    bool m_told = false;
+    // Last, so it is joined before the promise goes.
+    std::jthread m_worker;
+};
+
 // The Danish message for a program that found no data folder.
 QString missingDataMessage();
 
@@ -42,9 +64,9 @@ QString missingDataMessage();
 // and installs it. False when the file is not there (the package is missing).
 bool installQtTranslations(QTranslator &translator);
 
-// The freedesktop icon theme (Breeze unless the desktop names one), found in the XDG data
-// folders also where the platform plugin does not look (offscreen), with the program's own
-// pictures for every name the theme lacks.
+// The icon theme: unless the desktop names one, the program's own copy of the breeze pictures it
+// names, with breeze itself for the rest, found in the XDG data folders also where the platform
+// plugin does not look (offscreen); the program's simple drawings for every name no theme has.
 void installIconTheme();
 
 } // namespace app

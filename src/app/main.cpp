@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -18,7 +17,6 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -79,12 +77,11 @@ int main(int argc, char *argv[])
     if (argc > 1 && std::strcmp(argv[1], "--opret-genvej") == 0)
         return makeShortcut(argc, argv);
 
-    // The drives are laid out beside Qt's own start.
+    // The drives and the fonts are read beside Qt's own start.
     app::HostPlatformStart hostPlatform;
+    app::FontStart fonts;
     QApplication application(argc, argv);
-    // The system's font list is read beside the building of the window, which would otherwise
-    // wait for all of it at its first caption.
-    const std::jthread fontList([] { QFontDatabase::families(); });
+    fonts.applicationMade();
     // The scripts the program starts find it here (the shortcut scripts start it as a helper).
     qputenv("ZUNKOLVRA_PROGRAM", QCoreApplication::applicationFilePath().toLocal8Bit());
     QApplication::setApplicationName("Stifinder");

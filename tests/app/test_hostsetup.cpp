@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 
 class TestHostSetup : public QObject
 {
@@ -76,14 +77,22 @@ private slots:
     }
 
     // Without an icon theme (none installed, or the desktop names one that is not there) every
-    // picture the program names still shows, from the program's own set; a tool button without
-    // its picture would show a cut caption instead.
+    // picture the program names still shows, from the program's own set: breeze's pictures copied
+    // into it, else its simple drawings. A tool button without its picture would show a cut
+    // caption instead.
     void everyPictureNamedHasOneOfTheProgramsOwn()
     {
-        // The names: quoted words of the sources that the installed theme knows as icons.
+        // The names: quoted words of the sources that the whole breeze theme knows as icons.
         app::installIconTheme();
-        if (!QIcon::hasThemeIcon("folder") || QIcon::themeName() != "breeze")
+        const QStringList installedPaths = QIcon::themeSearchPaths();
+        if (std::none_of(installedPaths.begin(), installedPaths.end(), [](const QString &path) {
+                return !path.startsWith(u':') && QFile::exists(path + "/breeze/index.theme");
+            }))
             QSKIP("the breeze icon theme is not installed (package breeze-icon-theme)");
+        const QString programTheme = QIcon::themeName();
+        QIcon::setThemeName("breeze");
+        QIcon::setFallbackThemeName("hicolor");
+        QIcon::setFallbackSearchPaths({});
         static const QRegularExpression quoted(R"re("([a-z][a-z0-9-]*)")re");
         QSet<QString> named;
         QDirIterator files(QStringLiteral(ZUN_SOURCE_SRC), {"*.cpp", "*.h"}, QDir::Files,
@@ -103,7 +112,7 @@ private slots:
         QTemporaryDir empty;
         QVERIFY(empty.isValid());
         const QStringList searchPaths = QIcon::themeSearchPaths();
-        const QString theme = QIcon::themeName();
+        const QString theme = programTheme;
         const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS"), dataHome = qgetenv("XDG_DATA_HOME");
         const auto restore = qScopeGuard([&] {
             qputenv("XDG_DATA_DIRS", dataDirs);
@@ -118,13 +127,17 @@ private slots:
             QIcon::setThemeName(desktopTheme);
             app::installIconTheme();
             QStringList missing;
-            for (const QString &name : std::as_const(named))
-                if (QIcon::fromTheme(name).pixmap(22, 22).isNull())
+            for (const QString &name : std::as_const(named)) {
+                // Without a desktop theme, breeze's own picture: the program's copy must hold it.
+                const bool copied = QFile::exists(":/icons/zunkolvra-breeze/22x22/" + name + ".png");
+                if (QIcon::fromTheme(name).pixmap(22, 22).isNull() || (desktopTheme[0] == 0 && !copied))
                     missing.append(name);
+            }
             missing.sort();
-            QVERIFY2(missing.isEmpty(),
-                     qPrintable(
-                         QString("theme \"%1\", no picture for: %2").arg(desktopTheme, missing.join(", "))));
+            QVERIFY2(
+                missing.isEmpty(),
+                qPrintable(QString("theme \"%1\", no picture for: %2 (scripts/make-icons copies breeze's)")
+                               .arg(desktopTheme, missing.join(", "))));
         }
     }
 };
