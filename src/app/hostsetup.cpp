@@ -9,12 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <clocale>
 #ifndef _WIN32
 #include <filesystem>
 #include <fontconfig/fontconfig.h>
@@ -73,6 +72,13 @@ QString programDataFolder(const QString &applicationDir, const QString &buildDir
     if (isInside(applicationDir, buildDir) && QDir(sourceData).exists())
         return QDir::cleanPath(sourceData);
     return {};
+#endif
+}
+
+void setHostLocale()
+{
+#ifndef _WIN32
+    std::setlocale(LC_ALL, "");
 #endif
 }
 
@@ -152,9 +158,9 @@ FontStart::FontStart()
 #endif
         if (!application.get())
             return;
+        // Nothing more: a font loaded here would hold the font list's lock while the window's
+        // first caption loads its own (font engines are kept per thread).
         QFontDatabase::families();
-        // The default font's engine and fall-back list; the fall-backs are kept for every thread.
-        QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("Åbn"));
     })
 {}
 

@@ -16,6 +16,10 @@ namespace app {
 // falls back to the source tree, whose copy may be stale or gone.
 QString programDataFolder(const QString &applicationDir, const QString &buildDir, const QString &sourceData);
 
+// Sets the environment's locale as the application object does (Linux), before the start's
+// threads read numbers and names by it: set while they read, it would be a data race.
+void setHostLocale();
+
 // Installs the host platform over the data folder found for this executable. False (nothing
 // installed) when no data folder was found; the caller says so and ends.
 bool installHostPlatform();
@@ -40,7 +44,7 @@ private:
 // The system's fonts, read beside Qt's own start and the building of the window, which would
 // otherwise wait for them at its first caption. Made before the application object, it reads the
 // font configuration at once on a thread of its own (Linux: fontconfig's files); once told that
-// the application exists, Qt's font list and the default font there too.
+// the application exists, Qt's font list there too.
 class FontStart
 {
 public:

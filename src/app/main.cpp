@@ -77,9 +77,11 @@ int main(int argc, char *argv[])
     if (argc > 1 && std::strcmp(argv[1], "--opret-genvej") == 0)
         return makeShortcut(argc, argv);
 
-    // The drives and the fonts are read beside Qt's own start.
-    app::HostPlatformStart hostPlatform;
+    // The fonts and the drives are read beside Qt's own start; the fonts' thread first, as the
+    // window's first caption waits for them.
+    app::setHostLocale();
     app::FontStart fonts;
+    app::HostPlatformStart hostPlatform;
     QApplication application(argc, argv);
     fonts.applicationMade();
     // The scripts the program starts find it here (the shortcut scripts start it as a helper).
