@@ -89,7 +89,7 @@ test_platform_under_wine() {
 # Starts the program under a virtual X server, waits until its main window is up, saves that
 # window as PNG to $1 and ends the program.
 grab_under_xvfb() {
-    xvfb-run -a -s "-screen 0 1600x1000x24" bash "$ROOT/scripts/lib/grab.sh" "$BUILD/src/app/zunkolvra" "$1"
+    xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" bash "$ROOT/scripts/lib/grab.sh" "$BUILD/src/app/zunkolvra" "$1"
 }
 
 # The same at a first start: a fresh temporary home.

@@ -14,8 +14,11 @@ program="$(realpath "$1")"
 wine=false
 [[ "$program" == *.exe ]] && wine=true
 pace="${2:-1}"
+# -noreset: an X server resets when its last client leaves. Without it the server reset after
+# setxkbmap left, dropping the Danish layout, and the program, started just then, now and again
+# reached it mid-reset and could not connect.
 if [ -z "${ZUN_WALK_INSIDE_XVFB:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1600x1000x24" env ZUN_WALK_INSIDE_XVFB=1 bash "$0" "$program" "$pace"
+    exec xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" env ZUN_WALK_INSIDE_XVFB=1 bash "$0" "$program" "$pace"
 fi
 unset QT_QPA_PLATFORM
 # The Danish layout puts æ, ø and å on keys of their own. Under the default layout xdotool maps
