@@ -126,7 +126,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-const int kThemeSizes[] = {16, 22, 24, 32, 48, 64};
+const int kThemeSizes[] = {12, 16, 18, 22, 24, 32, 48, 64};
 
 // Every quoted name in the C++ sources under `source` that the theme has: the literal calls and
 // the tables of names alike, so a new icon anywhere is picked up by the next build.
