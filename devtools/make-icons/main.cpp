@@ -129,7 +129,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 const int kThemeSizes[] = {12, 16, 18, 22, 24, 32, 48, 64};
 
 // Every quoted name in the C++ sources under `source` that the theme has: the literal calls and
-// the tables of names alike, so a new icon anywhere is picked up by the next build.
+// the tables of names alike, so a new icon anywhere is picked up by the next
+// run of scripts/make-icons (test_hostsetup fails until then).
 QStringList themeIconsNamedIn(const QString &source)
 {
     static const QRegularExpression quoted(QStringLiteral("\"([a-z][a-z0-9-]*)\""));

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <algorithm>
+#include <string_view>
 
 class TestHostSetup : public QObject
 {
@@ -126,11 +127,12 @@ private slots:
             QIcon::setThemeSearchPaths({empty.path()});
             QIcon::setThemeName(desktopTheme);
             app::installIconTheme();
+            // Without a desktop theme, breeze's own picture: the program's copy must hold it.
+            const bool copyShown = std::string_view(desktopTheme).empty();
             QStringList missing;
             for (const QString &name : std::as_const(named)) {
-                // Without a desktop theme, breeze's own picture: the program's copy must hold it.
                 const bool copied = QFile::exists(":/icons/zunkolvra-breeze/22x22/" + name + ".png");
-                if (QIcon::fromTheme(name).pixmap(22, 22).isNull() || (desktopTheme[0] == 0 && !copied))
+                if (QIcon::fromTheme(name).pixmap(22, 22).isNull() || (copyShown && !copied))
                     missing.append(name);
             }
             missing.sort();
